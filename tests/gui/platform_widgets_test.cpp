@@ -328,6 +328,38 @@ TEST_F(WidgetsWhenNeeded, AListAsksForItsWidgetsHeightBeforeItHasOne)
     }
 }
 
+// A height that follows a font is measured when first read, not when it is given: a window
+// loaded hidden and never shown pays no font for it. What is read is what the font of that
+// moment gives, and a height set meanwhile replaces it.
+TEST_F(WidgetsWhenNeeded, AHeightMeasuredWhenReadIsTheOneOfItsMoment)
+{
+    Twins& f = ui::form<Twins>();
+    int measured = 0;
+    f.BoxLate.setHeightWhenRead([&measured] { return 300.0 + ++measured; });
+    f.BoxLate.move(120, 240);
+    f.BoxLate.setWidth(900);
+    EXPECT_EQ(measured, 0);
+    EXPECT_EQ(f.BoxLate.height(), 301);
+    EXPECT_EQ(f.BoxLate.height(), 301);
+    EXPECT_EQ(measured, 1);
+    f.BoxLate.setHeightWhenRead([&measured] { return 500.0 + ++measured; });
+    f.BoxLate.setHeight(450);
+    EXPECT_EQ(f.BoxLate.height(), 450);
+    EXPECT_EQ(measured, 1);
+    // The widget made takes the height measured then.
+    f.BoxLate.setHeightWhenRead([] { return 600.0; });
+    EXPECT_EQ(f.BoxLate.widget()->height(), ui::twipsToPixels(600));
+
+    const ui::FontSpec large{"MS Sans Serif", 12, true};
+    f.ListLate.setFont(large);
+    const int inLarge = f.ListLate.heightHint();
+    f.ListLate.heightFollowsFont();
+    f.ListLate.setFont({"MS Sans Serif", 8.25, false});
+    ASSERT_NE(f.ListLate.heightHint(), inLarge);
+    EXPECT_EQ(f.ListLate.height(), ui::pixelsToTwips(inLarge));
+    EXPECT_EQ(f.ListLate.widget()->height(), inLarge);
+}
+
 // The menus of a form loaded hidden wait for their bar, which comes with the form's widgets;
 // what is set on an entry meanwhile shows in the bar, and the entries keep their order.
 struct WithMenus : ui::Form {

@@ -73,10 +73,7 @@ bool configValues(SchemeGroup g, ConfigValues& v)
 
 }  // namespace
 
-void listHeightFollowsFont(ui::ComboBox& list)
-{
-    list.setHeight(ui::pixelsToTwips(list.heightHint()));
-}
+void listHeightFollowsFont(ui::ComboBox& list) { list.heightFollowsFont(); }
 
 double nonNegative(double twips) { return std::max(0.0, twips); }
 

@@ -3,6 +3,7 @@
 #include "windows/ui/controls.h"
 
 #include "windows/ui/form.h"
+#include "windows/ui/geometry.h"
 #include "windows/ui/readers.h"
 #include "windows/ui/seams.h"
 #include "windows/ui/textcontrast.h"
@@ -552,13 +553,14 @@ void ComboBox::ignoreTypedChoices()
 
 QString ComboBox::text() const { return list(m_index); }
 
-int ComboBox::heightHint() const
+namespace {
+
+// The height of a list without its widget: measured once per font on a list of its own, so
+// that a window loaded hidden sizes its lists by their fonts (at every font scheme) without
+// creating their widgets.
+int listHeightInFont(const QFont& f)
 {
-    if (m_combo) return m_combo->sizeHint().height();
-    // Measured once per font on a list of its own, so that a window loaded hidden sizes its
-    // lists by their fonts (at every font scheme) without creating their widgets.
     static QHash<QString, int> heights;
-    const QFont f = toQFont(font(), narrowFace());
     const QString key = f.key();
     if (const auto it = heights.constFind(key); it != heights.cend()) return *it;
     QComboBox probe;
@@ -566,6 +568,25 @@ int ComboBox::heightHint() const
     const int h = probe.sizeHint().height();
     heights.insert(key, h);
     return h;
+}
+
+}  // namespace
+
+int ComboBox::heightHint() const
+{
+    if (m_combo) return m_combo->sizeHint().height();
+    return listHeightInFont(toQFont(font(), narrowFace()));
+}
+
+void ComboBox::heightFollowsFont()
+{
+    if (m_combo) {
+        setHeight(pixelsToTwips(m_combo->sizeHint().height()));
+        return;
+    }
+    // The font as it is now: a font set later leaves the height to the next call, as it would
+    // had it been measured here.
+    setHeightWhenRead([f = toQFont(font(), narrowFace())] { return pixelsToTwips(listHeightInFont(f)); });
 }
 
 void ComboBox::applyColors()

@@ -141,7 +141,7 @@ void Control::setContainer(Container& c)
 void Control::applyGeometry()
 {
     m_widget->setGeometry(twipsToPixels(m_left), twipsToPixels(m_top), twipsToPixels(m_width),
-                          twipsToPixels(m_height));
+                          twipsToPixels(height()));
 }
 
 void Control::applyVisibility()
@@ -158,20 +158,45 @@ void Control::applyVisibility()
     if (m_widget->isHidden() && (explicitlyHidden || (parent && parent->isVisible()))) m_widget->show();
 }
 
-void Control::setLeft(double v) { move(v, m_top, m_width, m_height); }
-void Control::setTop(double v) { move(m_left, v, m_width, m_height); }
-void Control::setWidth(double v) { move(m_left, m_top, v, m_height); }
+// The height is left as it is, measured or waiting to be.
+void Control::setLeft(double v) { place(v, m_top, m_width); }
+void Control::setTop(double v) { place(m_left, v, m_width); }
+void Control::setWidth(double v) { place(m_left, m_top, v); }
 void Control::setHeight(double v) { move(m_left, m_top, m_width, v); }
-void Control::move(double left, double top) { move(left, top, m_width, m_height); }
+void Control::move(double left, double top) { place(left, top, m_width); }
 
 void Control::move(double left, double top, double width, double height)
+{
+    m_heightWhenRead = nullptr;
+    m_height = height;
+    place(left, top, width);
+}
+
+void Control::place(double left, double top, double width)
 {
     m_left = left;
     m_top = top;
     m_width = width;
-    m_height = height;
     m_geometrySet = true;
     if (m_widget) applyGeometry();
+}
+
+void Control::setHeightWhenRead(std::function<double()> measure)
+{
+    // A widget made already is drawn at its height: measured now.
+    if (m_widget) {
+        setHeight(measure());
+        return;
+    }
+    m_heightWhenRead = std::move(measure);
+    m_geometrySet = true;
+}
+
+void Control::settleHeight() const
+{
+    const std::function<double()> measure = std::move(m_heightWhenRead);
+    m_heightWhenRead = nullptr;
+    m_height = measure();
 }
 
 void Control::setVisible(bool v)

@@ -108,13 +108,23 @@ public:
     double left() const { return m_left; }
     double top() const { return m_top; }
     double width() const { return m_width; }
-    double height() const { return m_height; }
+    double height() const
+    {
+        if (m_heightWhenRead) settleHeight();
+        return m_height;
+    }
     void setLeft(double v);
     void setTop(double v);
     void setWidth(double v);
     void setHeight(double v);
     void move(double left, double top);
     void move(double left, double top, double width, double height);
+    // Sets the height `measure` gives, measured only when the height is first read (by the
+    // code, or by the widget made): a height that follows a font costs the font's loading, which
+    // a window loaded hidden and never shown should not pay. The height read is the one a
+    // setHeight(measure()) now would have set, so `measure` takes what it reads by value; a
+    // setHeight or move meanwhile replaces it.
+    void setHeightWhenRead(std::function<double()> measure);
 
     // The control's own visibility setting (true also while its form is hidden).
     bool visible() const { return m_visible; }
@@ -195,6 +205,8 @@ private:
     void realize();
     void applyGeometry();
     void applyVisibility();
+    void settleHeight() const;
+    void place(double left, double top, double width);
 
     Container* m_container;
     Form* m_form;
@@ -202,7 +214,9 @@ private:
     bool m_realized = false;
     unsigned m_stackOrder = 0;  // later on top: creation, then each zOrderTop
     QString m_name;
-    double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+    double m_left = 0, m_top = 0, m_width = 0;
+    mutable double m_height = 0;
+    mutable std::function<double()> m_heightWhenRead;
     bool m_geometrySet = false;
     Color m_back = vbButtonFace;
     Color m_fore = vbButtonText;

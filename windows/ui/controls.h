@@ -226,6 +226,8 @@ public:
     // The height in pixels the list asks for: its widget's, or while it has none, that of a
     // list in the same font (the height follows the font only, not the entries).
     int heightHint() const;
+    // Gives the list the height its font asks for (heightHint), measured when first read.
+    void heightFollowsFont();
     Handler onClick;
 
 protected:
