@@ -360,6 +360,21 @@ TEST_F(WidgetsWhenNeeded, AHeightMeasuredWhenReadIsTheOneOfItsMoment)
     EXPECT_EQ(f.ListLate.widget()->height(), inLarge);
 }
 
+// A window loaded hidden at start and first shown after the desktop's text scale changed: its
+// lists keep the height in twips that their load gave, as every other control keeps the twips
+// its load set, whether the code or the widget reads it first.
+TEST_F(WidgetsWhenNeeded, AHeightMeasuredWhenReadKeepsTheScreenScaleOfItsMoment)
+{
+    Twins& f = ui::form<Twins>();
+    const int pixels = f.ListLate.heightHint();
+    f.ListEarly.heightFollowsFont();
+    f.ListLate.heightFollowsFont();
+    const double atLoad = ui::pixelsToTwips(pixels);
+    desktop.screen.dpi = 120;
+    EXPECT_EQ(f.ListLate.height(), atLoad);
+    EXPECT_EQ(f.ListEarly.widget()->height(), ui::twipsToPixels(atLoad));
+}
+
 // The menus of a form loaded hidden wait for their bar, which comes with the form's widgets;
 // what is set on an entry meanwhile shows in the bar, and the entries keep their order.
 struct WithMenus : ui::Form {

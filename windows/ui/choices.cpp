@@ -584,9 +584,13 @@ void ComboBox::heightFollowsFont()
         setHeight(pixelsToTwips(m_combo->sizeHint().height()));
         return;
     }
-    // The font as it is now: a font set later leaves the height to the next call, as it would
-    // had it been measured here.
-    setHeightWhenRead([f = toQFont(font(), narrowFace())] { return pixelsToTwips(listHeightInFont(f)); });
+    // The font and the screen's scale as they are now: a font set later leaves the height to the
+    // next call, and a scale changed before the first read (a window loaded hidden at start and
+    // first shown after the desktop's text size changed) keeps the twips measured here would
+    // have given, as every other control keeps the twips its load set.
+    setHeightWhenRead([f = toQFont(font(), narrowFace()), dpi = screen().logicalDpi()] {
+        return pixelsToTwips(listHeightInFont(f), dpi);
+    });
 }
 
 void ComboBox::applyColors()

@@ -11,6 +11,8 @@ int twipsToPixels(double twips)
     return static_cast<int>(std::lround(twips * screen().logicalDpi() / TwipsPerInch));
 }
 
-double pixelsToTwips(int pixels) { return pixels * TwipsPerInch / screen().logicalDpi(); }
+double pixelsToTwips(int pixels) { return pixelsToTwips(pixels, screen().logicalDpi()); }
+
+double pixelsToTwips(int pixels, double dpi) { return pixels * TwipsPerInch / dpi; }
 
 }  // namespace ui

@@ -9,5 +9,7 @@ constexpr double TwipsPerInch = 1440.0;
 // The single twips-to-pixels conversion: pixels = twips x logical dpi / 1440, rounded.
 int twipsToPixels(double twips);
 double pixelsToTwips(int pixels);
+// The same at a dpi read earlier: a size measured late in the scale of an earlier moment.
+double pixelsToTwips(int pixels, double dpi);
 
 }  // namespace ui
