@@ -360,6 +360,47 @@ TEST_F(WidgetsWhenNeeded, AHeightMeasuredWhenReadIsTheOneOfItsMoment)
     EXPECT_EQ(f.ListLate.widget()->height(), inLarge);
 }
 
+// Layout owed by a hidden form runs where its outcome could first matter, as it would have run
+// when owed: at a read or change of a control it names, at a change of the window's size, or
+// before the widgets are made; nothing else runs it, and work owed again replaces it.
+TEST_F(WidgetsWhenNeeded, OwedLayoutRunsWhenItsOutcomeCouldFirstMatter)
+{
+    Twins& f = ui::form<Twins>();
+    int runs = 0;
+    auto owe = [&] {
+        f.oweLayout({&f.ResultLate}, [&] {
+            ++runs;
+            f.ResultLate.setHeight(f.ResultLate.height() + 100);
+        });
+    };
+    f.ResultLate.setHeight(1000);
+    owe();
+    owe();
+    f.ResultEarly.setHeight(500);
+    f.BoxLate.setFont({"MS Sans Serif", 12, true});
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(f.ResultLate.height(), 1100);
+    EXPECT_EQ(f.ResultLate.height(), 1100);
+    EXPECT_EQ(runs, 1);
+
+    // A change of the named control comes after the work, as it would have.
+    owe();
+    f.ResultLate.setHeight(700);
+    EXPECT_EQ(f.ResultLate.height(), 700);
+    owe();
+    f.setHeight(6000);
+    EXPECT_EQ(runs, 3);
+    owe();
+    f.show();
+    EXPECT_EQ(runs, 4);
+    EXPECT_EQ(f.ResultLate.widget()->height(), ui::twipsToPixels(900));
+
+    // A window on the screen does the work at once.
+    owe();
+    EXPECT_EQ(runs, 5);
+    EXPECT_EQ(f.ResultLate.height(), 1000);
+}
+
 // The menus of a form loaded hidden wait for their bar, which comes with the form's widgets;
 // what is set on an entry meanwhile shows in the bar, and the entries keep their order.
 struct WithMenus : ui::Form {

@@ -143,6 +143,21 @@ public:
     QMenu* addMenuBarMenu(const QString& caption);
     QAction* addMenuBarAction(const QString& caption);
 
+    // Layout work of a window whose widgets are not made yet (one loaded hidden and not yet
+    // shown or drawn), such as sizes that follow a font's measure, which costs that font's
+    // loading: it waits until its outcome could first matter, and runs then, where it would
+    // read and leave everything as it would have now. That is before the widgets are made
+    // (the window shown, drawn or asked for its widget), before the window's size, least
+    // size, kind or page changes or its page is asked about, and before the geometry, font or
+    // widget of a control in `named` is read or changed. `work` must touch no other control
+    // and read nothing else that may change meanwhile. A window made runs it at once; work
+    // owed already is replaced, so `work` must do all the waiting work would.
+    void oweLayout(std::vector<Control*> named, std::function<void()> work);
+    // Runs the layout work owed, if any.
+    void settleLayout();
+    // A control named by the owed work is deleted (a control array's element unloaded).
+    void forgetOwedLayoutOf(Control* c);
+
     // Used by the framework: the controls in the order they were created, and the creation
     // of their widgets, which a form's first showing or drawing brings about.
     void addControl(Control* c);
@@ -219,6 +234,8 @@ private:
     double m_minWidth = 0, m_minHeight = 0;  // twips; none when 0
     bool m_fitsWorkArea = true;
     std::vector<Control*> m_controls;
+    std::function<void()> m_owedLayout;
+    std::vector<Control*> m_owedLayoutNames;
     unsigned m_stackOrder = 0;
     bool m_realized = false;
 };
