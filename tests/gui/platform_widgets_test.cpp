@@ -442,6 +442,35 @@ TEST_F(WidgetsWhenNeeded, MenusWaitForTheirBarAndKeepTheirOrder)
     EXPECT_EQ(barEntries(f), (QStringList{"&File", "&Now", "&Help", "&Later"}));
 }
 
+// A menu of a hidden form gets its entries when it or the bar is asked for, in the order they
+// were made or placed (one placed before another included), submenus with theirs.
+struct WithPlacedEntries : ui::Form {
+    WithPlacedEntries() : ui::Form("WithPlacedEntries") {}
+    ui::Menu mnuFile{*this, "mnuFile", "&File"};
+    ui::MenuItem mnuOpen{mnuFile, "mnuOpen", "&Open"};
+    ui::MenuItem mnuExit{mnuFile, "mnuExit", "E&xit"};
+    ui::Menu mnuFonts{mnuFile, "mnuFonts", "&Fonts"};
+    ui::MenuItem mnuSmall{mnuFonts, "mnuSmall", "&Small"};
+    ui::MenuItem mnuSave{mnuFile, mnuExit, "mnuSave", "&Save"};
+};
+
+QStringList entryNames(const QMenu* menu)
+{
+    QStringList names;
+    for (const QAction* a : menu->actions()) names << a->text();
+    return names;
+}
+
+TEST_F(WidgetsWhenNeeded, AMenuOfAHiddenFormHoldsItsEntriesInTheirPlaces)
+{
+    WithPlacedEntries& f = ui::form<WithPlacedEntries>();
+    ui::MenuItem later(f.mnuFile, "mnuLater", "&Later");
+    EXPECT_EQ(entryNames(f.mnuFile.menu()), (QStringList{"&Open", "&Save", "E&xit", "&Fonts", "&Later"}));
+    EXPECT_EQ(entryNames(f.mnuFile.menu()->actions()[3]->menu()), QStringList{"&Small"});
+    ui::MenuItem last(f.mnuFile, f.mnuOpen, "mnuFirst", "Fi&rst");
+    EXPECT_EQ(entryNames(f.mnuFile.menu()), (QStringList{"Fi&rst", "&Open", "&Save", "E&xit", "&Fonts", "&Later"}));
+}
+
 TEST_F(WidgetsWhenNeeded, AMenuBarAskedForComesWithTheEntriesMadeSoFar)
 {
     WithMenus& f = ui::form<WithMenus>();

@@ -273,6 +273,7 @@ void Form::realizeControls()
     if (m_realized) return;
     m_realized = true;
     if (!m_menuBarEntries.empty()) menuBar();
+    fillMenus();
     // Siblings stack in the order their widgets are created or raised, the last on top: each
     // control in the order it was created or last raised, a widget made earlier raised at
     // its turn.
@@ -840,6 +841,7 @@ void Form::setPicture(const QPixmap& p)
 QMenuBar* Form::menuBar()
 {
     settleLayout();
+    fillMenus();
     if (!m_menuBar) {
         m_menuBar = new QMenuBar(m_window);
         m_menuBar->setNativeMenuBar(false);
@@ -849,6 +851,47 @@ QMenuBar* Form::menuBar()
         m_menuBarEntries.clear();
     }
     return m_menuBar;
+}
+
+void Form::addMenuEntry(QMenu* menu, QAction* entry)
+{
+    if (m_menusFilled) {
+        menu->addAction(entry);
+        return;
+    }
+    auto waiting = std::find_if(m_menuEntries.begin(), m_menuEntries.end(),
+                                [menu](const auto& m) { return m.first == menu; });
+    if (waiting == m_menuEntries.end()) waiting = m_menuEntries.insert(m_menuEntries.end(), {menu, {}});
+    waiting->second.emplace_back(entry);
+}
+
+void Form::moveMenuEntryBefore(QMenu* menu, QAction* entry, QAction* before)
+{
+    if (m_menusFilled) {
+        menu->removeAction(entry);
+        menu->insertAction(before, entry);
+        return;
+    }
+    for (auto& [waitingMenu, entries] : m_menuEntries) {
+        if (waitingMenu != menu) continue;
+        std::erase(entries, entry);
+        // As insertAction: at the end when `before` is not in the menu.
+        const auto at = std::find(entries.begin(), entries.end(), before);
+        entries.insert(before ? at : entries.end(), entry);
+    }
+}
+
+void Form::fillMenus()
+{
+    if (m_menusFilled) return;
+    m_menusFilled = true;
+    const auto waiting = std::move(m_menuEntries);
+    m_menuEntries.clear();
+    for (const auto& [menu, entries] : waiting) {
+        if (!menu) continue;
+        for (const QPointer<QAction>& entry : entries)
+            if (entry) menu->addAction(entry);
+    }
 }
 
 void Form::addMenuBarEntry(QAction* entry)

@@ -142,6 +142,12 @@ public:
     // bar is created), owned by the window.
     QMenu* addMenuBarMenu(const QString& caption);
     QAction* addMenuBarAction(const QString& caption);
+    // An entry at the end of one of the form's menus, or moved to stand before `before` there.
+    // A menu gets its entries, in the order so made, with the menu bar or when fillMenus is
+    // first called: a form loaded hidden and never shown builds none of its menus' lists.
+    void addMenuEntry(QMenu* menu, QAction* entry);
+    void moveMenuEntryBefore(QMenu* menu, QAction* entry, QAction* before);
+    void fillMenus();
 
     // Layout work of a window whose widgets are not made yet (one loaded hidden and not yet
     // shown or drawn), such as sizes that follow a font's measure, which costs that font's
@@ -209,6 +215,9 @@ private:
     QVBoxLayout* m_layout = nullptr;
     QMenuBar* m_menuBar = nullptr;
     std::vector<QPointer<QAction>> m_menuBarEntries;  // waiting for the bar
+    // Each menu's entries waiting for the menu, in the order they take in it.
+    std::vector<std::pair<QPointer<QMenu>, std::vector<QPointer<QAction>>>> m_menuEntries;
+    bool m_menusFilled = false;
     double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     bool m_leftSet = false, m_topSet = false;
     QPointer<QWidget> m_owner;
