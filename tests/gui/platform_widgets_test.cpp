@@ -375,6 +375,47 @@ TEST_F(WidgetsWhenNeeded, AHeightMeasuredWhenReadKeepsTheScreenScaleOfItsMoment)
     EXPECT_EQ(f.ListEarly.widget()->height(), ui::twipsToPixels(atLoad));
 }
 
+// Layout owed by a hidden form runs where its outcome could first matter, as it would have run
+// when owed: at a read or change of a control it names, at a change of the window's size, or
+// before the widgets are made; nothing else runs it, and work owed again replaces it.
+TEST_F(WidgetsWhenNeeded, OwedLayoutRunsWhenItsOutcomeCouldFirstMatter)
+{
+    Twins& f = ui::form<Twins>();
+    int runs = 0;
+    auto owe = [&] {
+        f.oweLayout({&f.ResultLate}, [&] {
+            ++runs;
+            f.ResultLate.setHeight(f.ResultLate.height() + 100);
+        });
+    };
+    f.ResultLate.setHeight(1000);
+    owe();
+    owe();
+    f.ResultEarly.setHeight(500);
+    f.BoxLate.setFont({"MS Sans Serif", 12, true});
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(f.ResultLate.height(), 1100);
+    EXPECT_EQ(f.ResultLate.height(), 1100);
+    EXPECT_EQ(runs, 1);
+
+    // A change of the named control comes after the work, as it would have.
+    owe();
+    f.ResultLate.setHeight(700);
+    EXPECT_EQ(f.ResultLate.height(), 700);
+    owe();
+    f.setHeight(6000);
+    EXPECT_EQ(runs, 3);
+    owe();
+    f.show();
+    EXPECT_EQ(runs, 4);
+    EXPECT_EQ(f.ResultLate.widget()->height(), ui::twipsToPixels(900));
+
+    // A window on the screen does the work at once.
+    owe();
+    EXPECT_EQ(runs, 5);
+    EXPECT_EQ(f.ResultLate.height(), 1000);
+}
+
 // The menus of a form loaded hidden wait for their bar, which comes with the form's widgets;
 // what is set on an entry meanwhile shows in the bar, and the entries keep their order.
 struct WithMenus : ui::Form {
@@ -414,6 +455,35 @@ TEST_F(WidgetsWhenNeeded, MenusWaitForTheirBarAndKeepTheirOrder)
     // An entry made once the bar exists goes to its end at once.
     ui::MenuItem later(f, "mnuLater", "&Later");
     EXPECT_EQ(barEntries(f), (QStringList{"&File", "&Now", "&Help", "&Later"}));
+}
+
+// A menu of a hidden form gets its entries when it or the bar is asked for, in the order they
+// were made or placed (one placed before another included), submenus with theirs.
+struct WithPlacedEntries : ui::Form {
+    WithPlacedEntries() : ui::Form("WithPlacedEntries") {}
+    ui::Menu mnuFile{*this, "mnuFile", "&File"};
+    ui::MenuItem mnuOpen{mnuFile, "mnuOpen", "&Open"};
+    ui::MenuItem mnuExit{mnuFile, "mnuExit", "E&xit"};
+    ui::Menu mnuFonts{mnuFile, "mnuFonts", "&Fonts"};
+    ui::MenuItem mnuSmall{mnuFonts, "mnuSmall", "&Small"};
+    ui::MenuItem mnuSave{mnuFile, mnuExit, "mnuSave", "&Save"};
+};
+
+QStringList entryNames(const QMenu* menu)
+{
+    QStringList names;
+    for (const QAction* a : menu->actions()) names << a->text();
+    return names;
+}
+
+TEST_F(WidgetsWhenNeeded, AMenuOfAHiddenFormHoldsItsEntriesInTheirPlaces)
+{
+    WithPlacedEntries& f = ui::form<WithPlacedEntries>();
+    ui::MenuItem later(f.mnuFile, "mnuLater", "&Later");
+    EXPECT_EQ(entryNames(f.mnuFile.menu()), (QStringList{"&Open", "&Save", "E&xit", "&Fonts", "&Later"}));
+    EXPECT_EQ(entryNames(f.mnuFile.menu()->actions()[3]->menu()), QStringList{"&Small"});
+    ui::MenuItem last(f.mnuFile, f.mnuOpen, "mnuFirst", "Fi&rst");
+    EXPECT_EQ(entryNames(f.mnuFile.menu()), (QStringList{"Fi&rst", "&Open", "&Save", "E&xit", "&Fonts", "&Later"}));
 }
 
 TEST_F(WidgetsWhenNeeded, AMenuBarAskedForComesWithTheEntriesMadeSoFar)

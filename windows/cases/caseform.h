@@ -434,6 +434,7 @@ private:
     void layOutCase(int column, presentation::LayoutParams& p, const presentation::LayoutInputs& in);
     void fitResultBoxes();
     void keepResultLinesReadable();
+    void fitResultLines();
     // The load handler has run: the result boxes hold the fonts the window shows.
     bool m_loaded = false;
     // The width a control reaching the case frame's right edge was given by its layout, and the

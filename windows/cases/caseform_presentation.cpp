@@ -266,8 +266,23 @@ void CaseForm::keepResultLinesReadable()
 {
     // A window still being built lays its cases out in its design fonts, which its load replaces
     // with the scheme's: their lines are measured from the end of the load on. Measuring a font
-    // loads it, and a font the window never shows would cost every start-up its load.
+    // loads it, and a font the window never shows would cost every start-up its load: a window
+    // loaded hidden measures them when it is first shown or its boxes are first looked at.
     if (!m_loaded) return;
+    std::vector<ui::Control*> named;
+    for (int n = 1; n <= 3; ++n) {
+        const presentation::CaseControls c = caseControls(n);
+        for (ui::Control* control : {static_cast<ui::Control*>(c.caseFrame), static_cast<ui::Control*>(c.resultA),
+                                     static_cast<ui::Control*>(c.resultB), static_cast<ui::Control*>(c.weatherFrame),
+                                     static_cast<ui::Control*>(c.sidFrame), static_cast<ui::Control*>(c.warning),
+                                     static_cast<ui::Control*>(c.airportLine)})
+            if (control) named.push_back(control);
+    }
+    oweLayout(std::move(named), [this] { fitResultLines(); });
+}
+
+void CaseForm::fitResultLines()
+{
     double page = 0;
     for (int n = 1; n <= 3; ++n) {
         ui::Frame& f = caseFrame(n);

@@ -44,6 +44,7 @@ Control::~Control()
     if (m_nameSource) std::erase(m_nameSource->m_nameFollowers, this);
     for (Control* f : m_nameFollowers) f->m_nameSource = nullptr;
     m_form->removeControl(this);
+    if (m_layoutOwed) m_form->forgetOwedLayoutOf(this);
     for (Control* c : m_form->controls())
         if (c->m_tabIndex > m_tabIndex) --c->m_tabIndex;
     // The widget may be gone already with a container deleted before this control.
@@ -68,6 +69,7 @@ void Control::realizeWithForm()
 void Control::realize()
 {
     if (m_realized) return;
+    settleOwedLayout();
     m_realized = true;
     // A frame's widget comes first: it is the parent.
     QWidget* parent = m_container->containerWidget();
@@ -87,6 +89,7 @@ void Control::withWidget(std::function<void(QWidget*)> setUp) { withWidget({}, s
 
 void Control::withWidget(std::string_view property, std::function<void(QWidget*)> setUp)
 {
+    settleOwedLayout();
     if (m_realized) {
         if (m_widget) setUp(m_widget);
         return;
@@ -131,6 +134,7 @@ void Control::renameFollowers()
 
 void Control::setContainer(Container& c)
 {
+    settleOwedLayout();
     m_container = &c;
     if (!m_widget) return;
     m_widget->setParent(c.containerWidget());  // which hides it
@@ -167,6 +171,7 @@ void Control::move(double left, double top) { place(left, top, m_width); }
 
 void Control::move(double left, double top, double width, double height)
 {
+    settleOwedLayout();
     m_heightWhenRead = nullptr;
     m_height = height;
     place(left, top, width);
@@ -174,6 +179,7 @@ void Control::move(double left, double top, double width, double height)
 
 void Control::place(double left, double top, double width)
 {
+    settleOwedLayout();
     m_left = left;
     m_top = top;
     m_width = width;
@@ -183,6 +189,7 @@ void Control::place(double left, double top, double width)
 
 void Control::setHeightWhenRead(std::function<double()> measure)
 {
+    settleOwedLayout();
     // A widget made already is drawn at its height: measured now.
     if (m_widget) {
         setHeight(measure());
@@ -191,6 +198,8 @@ void Control::setHeightWhenRead(std::function<double()> measure)
     m_heightWhenRead = std::move(measure);
     m_geometrySet = true;
 }
+
+void Control::settleFormLayout() const { m_form->settleLayout(); }
 
 void Control::settleHeight() const
 {
@@ -273,6 +282,7 @@ void Control::applyColors()
 
 void Control::setFont(const FontSpec& f)
 {
+    settleOwedLayout();
     const bool large = readableTextContrast(f) != readableTextContrast(m_font);
     m_font = f;
     if (!m_widget) return;
@@ -282,13 +292,31 @@ void Control::setFont(const FontSpec& f)
 
 void Control::setNarrowFace(bool on)
 {
+    settleOwedLayout();
     m_narrow = on;
     setFont(m_font);
 }
 
-void Control::setFontName(const QString& n) { m_font.name = n; setFont(m_font); }
-void Control::setFontSize(double s) { m_font.size = s; setFont(m_font); }
-void Control::setFontBold(bool b) { m_font.bold = b; setFont(m_font); }
+void Control::setFontName(const QString& n)
+{
+    settleOwedLayout();
+    m_font.name = n;
+    setFont(m_font);
+}
+
+void Control::setFontSize(double s)
+{
+    settleOwedLayout();
+    m_font.size = s;
+    setFont(m_font);
+}
+
+void Control::setFontBold(bool b)
+{
+    settleOwedLayout();
+    m_font.bold = b;
+    setFont(m_font);
+}
 
 void Control::setTabIndex(int i)
 {

@@ -77,6 +77,9 @@ public:
     const QString& name() const { return m_name; }
     // The widget, created now if it was not yet.
     QWidget* widget() const;
+    // The control is about to be deleted (unloaded from its control array): the layout its
+    // form owes it is done while it still exists.
+    void aboutToUnload() { settleOwedLayout(); }
     // Creates the widget now when its form is already on the screen or drawn (a control loaded
     // into a control array then).
     void realizeWithForm();
@@ -104,12 +107,26 @@ public:
     Container& container() const { return *m_container; }
     virtual void setContainer(Container& c);
 
-    // Geometry in twips, kept exactly as set.
-    double left() const { return m_left; }
-    double top() const { return m_top; }
-    double width() const { return m_width; }
+    // Geometry in twips, kept exactly as set. Reading or changing the geometry, font or widget
+    // of a control its form's owed layout names does that layout first (Form::oweLayout).
+    double left() const
+    {
+        settleOwedLayout();
+        return m_left;
+    }
+    double top() const
+    {
+        settleOwedLayout();
+        return m_top;
+    }
+    double width() const
+    {
+        settleOwedLayout();
+        return m_width;
+    }
     double height() const
     {
+        settleOwedLayout();
         if (m_heightWhenRead) settleHeight();
         return m_height;
     }
@@ -141,17 +158,25 @@ public:
     // however it is given them (a view, a scheme, a reset). A control follows one source.
     void takeColoursOf(Control& source);
 
-    const FontSpec& font() const { return m_font; }
+    const FontSpec& font() const
+    {
+        settleOwedLayout();
+        return m_font;
+    }
     void setFont(const FontSpec& f);
-    QString fontName() const { return m_font.name; }
-    double fontSize() const { return m_font.size; }
-    bool fontBold() const { return m_font.bold; }
+    QString fontName() const { return font().name; }
+    double fontSize() const { return font().size; }
+    bool fontBold() const { return font().bold; }
     void setFontName(const QString& n);
     void setFontSize(double s);
     void setFontBold(bool b);
     // Draws the text in the narrow cut of the control's face, whatever face, size and weight
     // it is given later: for captions the layout gives less room than the free face needs.
-    bool narrowFace() const { return m_narrow; }
+    bool narrowFace() const
+    {
+        settleOwedLayout();
+        return m_narrow;
+    }
     void setNarrowFace(bool on);
 
     // The control's place in its form's tab order, 0 first. Controls come in the order they
@@ -207,6 +232,11 @@ private:
     void applyVisibility();
     void settleHeight() const;
     void place(double left, double top, double width);
+    void settleOwedLayout() const
+    {
+        if (m_layoutOwed) settleFormLayout();
+    }
+    void settleFormLayout() const;
 
     Container* m_container;
     Form* m_form;
@@ -218,6 +248,7 @@ private:
     mutable double m_height = 0;
     mutable std::function<double()> m_heightWhenRead;
     bool m_geometrySet = false;
+    bool m_layoutOwed = false;  // named by its form's owed layout
     Color m_back = vbButtonFace;
     Color m_fore = vbButtonText;
     FontSpec m_font;

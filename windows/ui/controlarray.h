@@ -33,7 +33,11 @@ public:
         ref.realizeWithForm();
         return ref;
     }
-    void unload(int index) { m_items.erase(index); }
+    void unload(int index)
+    {
+        if (const auto it = m_items.find(index); it != m_items.end()) it->second->aboutToUnload();
+        m_items.erase(index);
+    }
 
     T& operator[](int index) const { return at(index); }
     T& operator()(int index) const { return at(index); }

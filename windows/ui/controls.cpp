@@ -638,7 +638,7 @@ void Timer::tick()
 // ---------------------------------------------------------------- menus
 
 MenuItem::MenuItem(Menu& parent, const QString& name, const QString& caption)
-    : m_name(name), m_action(new QAction(caption, parent.menu()))
+    : m_name(name), m_action(new QAction(caption, parent.m_menu))
 {
     if (caption == QLatin1String("-")) {
         // Some styles draw a separator's text beside its line, so it carries none.
@@ -646,7 +646,7 @@ MenuItem::MenuItem(Menu& parent, const QString& name, const QString& caption)
         m_action->setSeparator(true);
     }
     m_action->setObjectName(name);
-    parent.menu()->addAction(m_action);
+    parent.m_form.addMenuEntry(parent.m_menu, m_action);
     QObject::connect(m_action.data(), &QAction::triggered, m_action.data(), [this] {
         // A click does not move the check mark; only the code sets it.
         m_action->setChecked(m_checked);
@@ -657,8 +657,7 @@ MenuItem::MenuItem(Menu& parent, const QString& name, const QString& caption)
 MenuItem::MenuItem(Menu& parent, const MenuItem& before, const QString& name, const QString& caption)
     : MenuItem(parent, name, caption)
 {
-    parent.menu()->removeAction(m_action);
-    parent.menu()->insertAction(before.action(), m_action);
+    parent.m_form.moveMenuEntryBefore(parent.m_menu, m_action, before.action());
 }
 
 MenuItem::MenuItem(Form& form, const QString& name, const QString& caption)
@@ -703,15 +702,33 @@ void MenuItem::click()
 }
 
 Menu::Menu(Form& form, const QString& name, const QString& caption)
-    : MenuItem(name, form.addMenuBarMenu(caption)->menuAction())
+    : MenuItem(name, form.addMenuBarMenu(caption)->menuAction()), m_form(form)
 {
     m_menu = action()->menu();
 }
 
+namespace {
+
+// A submenu, an entry of `parent` as QMenu::addMenu makes it.
+QMenu* submenu(Form& form, QMenu* parent, const QString& caption)
+{
+    auto* menu = new QMenu(caption, parent);
+    form.addMenuEntry(parent, menu->menuAction());
+    return menu;
+}
+
+}  // namespace
+
 Menu::Menu(Menu& parent, const QString& name, const QString& caption)
-    : MenuItem(name, parent.menu()->addMenu(caption)->menuAction())
+    : MenuItem(name, submenu(parent.m_form, parent.m_menu, caption)->menuAction()), m_form(parent.m_form)
 {
     m_menu = action()->menu();
+}
+
+QMenu* Menu::menu() const
+{
+    m_form.fillMenus();
+    return m_menu;
 }
 
 Menu::~Menu()

@@ -333,9 +333,13 @@ public:
     Menu(Form& form, const QString& name, const QString& caption);
     Menu(Menu& parent, const QString& name, const QString& caption);
     ~Menu() override;
-    QMenu* menu() const { return m_menu; }
+    // The menu with every entry made so far (the entries of a form's menus are handed to them
+    // with its menu bar, or when a menu is asked for).
+    QMenu* menu() const;
 
 private:
+    friend class MenuItem;
+    Form& m_form;
     QPointer<QMenu> m_menu;
 };
 

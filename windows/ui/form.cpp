@@ -230,6 +230,8 @@ QWidget* Form::clientWidget()
 
 void Form::addControl(Control* c)
 {
+    // Owed work takes the controls there are when it was owed.
+    settleLayout();
     c->m_stackOrder = nextStackOrder();
     m_controls.push_back(c);
 }
@@ -239,11 +241,39 @@ void Form::removeControl(Control* c)
     m_controls.erase(std::remove(m_controls.begin(), m_controls.end(), c), m_controls.end());
 }
 
+void Form::oweLayout(std::vector<Control*> named, std::function<void()> work)
+{
+    if (m_realized) {
+        settleLayout();
+        work();
+        return;
+    }
+    for (Control* c : m_owedLayoutNames) c->m_layoutOwed = false;
+    m_owedLayoutNames = std::move(named);
+    for (Control* c : m_owedLayoutNames) c->m_layoutOwed = true;
+    m_owedLayout = std::move(work);
+}
+
+void Form::settleLayout()
+{
+    if (!m_owedLayout) return;
+    // Taken first: the work reads and changes the controls it names.
+    const std::function<void()> work = std::move(m_owedLayout);
+    m_owedLayout = nullptr;
+    for (Control* c : m_owedLayoutNames) c->m_layoutOwed = false;
+    m_owedLayoutNames.clear();
+    work();
+}
+
+void Form::forgetOwedLayoutOf(Control* c) { std::erase(m_owedLayoutNames, c); }
+
 void Form::realizeControls()
 {
+    settleLayout();
     if (m_realized) return;
     m_realized = true;
     if (!m_menuBarEntries.empty()) menuBar();
+    fillMenus();
     // Siblings stack in the order their widgets are created or raised, the last on top: each
     // control in the order it was created or last raised, a widget made earlier raised at
     // its turn.
@@ -323,6 +353,7 @@ bool Form::handleClose()
 
 void Form::handleResize(bool fromDesktop)
 {
+    settleLayout();
     const QSize size = m_window->size();
     if (!fromDesktop) {
         // The desktop is told the size a hidden window has only as it is shown.
@@ -412,6 +443,10 @@ void Form::discard()
 {
     if (m_discarded) return;
     m_discarded = true;
+    // A window gone is drawn no more: what was owed of its layout is dropped.
+    for (Control* c : m_owedLayoutNames) c->m_layoutOwed = false;
+    m_owedLayoutNames.clear();
+    m_owedLayout = nullptr;
     for (Timer* t : m_timers) t->stop();
     if (m_window) m_window->hide();
     if (m_slotReset) m_slotReset();
@@ -465,6 +500,7 @@ void Form::placeWindow()
 
 void Form::handleMove()
 {
+    settleLayout();
     if (m_window->frameGeometry().topLeft() == m_window->geometry().topLeft()) return;
     if (m_frameCornerOwed) {
         const QPoint corner = *m_frameCornerOwed;
@@ -551,6 +587,7 @@ void Form::setTop(double v)
 
 void Form::setWidth(double v)
 {
+    settleLayout();
     m_pageWidth = v;
     m_width = fittedWidth(v);
     if (m_normalSize) m_normalSize->first = m_width;  // set by code while maximized: the size to come back to
@@ -559,6 +596,7 @@ void Form::setWidth(double v)
 
 void Form::setHeight(double v)
 {
+    settleLayout();
     m_pageHeight = v;
     m_height = fittedHeight(v);
     if (m_normalSize) m_normalSize->second = m_height;
@@ -575,6 +613,7 @@ void Form::move(double left, double top)
 
 void Form::move(double left, double top, double width, double height)
 {
+    settleLayout();
     m_left = left;
     m_top = top;
     m_leftSet = m_topSet = true;
@@ -633,6 +672,7 @@ void Form::makePageScroll()
 
 void Form::setScrolledPageHeight(double twips)
 {
+    settleLayout();
     if (!m_window || m_kind != WindowKind::Sizable) return;
     if (twips <= 0 && !m_pageScroll) return;
     makePageScroll();
@@ -642,6 +682,7 @@ void Form::setScrolledPageHeight(double twips)
 
 double Form::pageScrollBarWidth() const
 {
+    const_cast<Form*>(this)->settleLayout();
     if (!m_pageScroll || m_kind != WindowKind::Sizable || m_client->minimumHeight() == 0) return 0;
     return pixelsToTwips(m_pageScroll->verticalScrollBar()->sizeHint().width());
 }
@@ -715,6 +756,7 @@ double Form::fittedHeight(double twips) const
 
 void Form::setMinimumSize(double widthTwips, double heightTwips)
 {
+    settleLayout();
     m_minWidth = widthTwips;
     m_minHeight = heightTwips;
     applyMinimumSize();
@@ -770,6 +812,7 @@ void Form::setWindowState(int s)
 
 void Form::setWindowKind(WindowKind k)
 {
+    settleLayout();
     m_kind = k;
     switch (k) {
     case WindowKind::Sizable: m_window->setWindowFlags(Qt::Window); break;
@@ -797,6 +840,8 @@ void Form::setPicture(const QPixmap& p)
 
 QMenuBar* Form::menuBar()
 {
+    settleLayout();
+    fillMenus();
     if (!m_menuBar) {
         m_menuBar = new QMenuBar(m_window);
         m_menuBar->setNativeMenuBar(false);
@@ -806,6 +851,47 @@ QMenuBar* Form::menuBar()
         m_menuBarEntries.clear();
     }
     return m_menuBar;
+}
+
+void Form::addMenuEntry(QMenu* menu, QAction* entry)
+{
+    if (m_menusFilled) {
+        menu->addAction(entry);
+        return;
+    }
+    auto waiting = std::find_if(m_menuEntries.begin(), m_menuEntries.end(),
+                                [menu](const auto& m) { return m.first == menu; });
+    if (waiting == m_menuEntries.end()) waiting = m_menuEntries.insert(m_menuEntries.end(), {menu, {}});
+    waiting->second.emplace_back(entry);
+}
+
+void Form::moveMenuEntryBefore(QMenu* menu, QAction* entry, QAction* before)
+{
+    if (m_menusFilled) {
+        menu->removeAction(entry);
+        menu->insertAction(before, entry);
+        return;
+    }
+    for (auto& [waitingMenu, entries] : m_menuEntries) {
+        if (waitingMenu != menu) continue;
+        std::erase(entries, entry);
+        // As insertAction: at the end when `before` is not in the menu.
+        const auto at = std::find(entries.begin(), entries.end(), before);
+        entries.insert(before ? at : entries.end(), entry);
+    }
+}
+
+void Form::fillMenus()
+{
+    if (m_menusFilled) return;
+    m_menusFilled = true;
+    const auto waiting = std::move(m_menuEntries);
+    m_menuEntries.clear();
+    for (const auto& [menu, entries] : waiting) {
+        if (!menu) continue;
+        for (const QPointer<QAction>& entry : entries)
+            if (entry) menu->addAction(entry);
+    }
 }
 
 void Form::addMenuBarEntry(QAction* entry)
@@ -881,6 +967,7 @@ void Form::markSizeRequested() { m_sizeRequested = m_window && m_window->isVisib
 
 void Form::adoptDesktopSize()
 {
+    settleLayout();
     QWidget* w = m_window;
     if (!w || !w->isVisible()) return;
     if (w->width() == twipsToPixels(width()) && w->height() == twipsToPixels(height())) {

@@ -142,6 +142,27 @@ public:
     // bar is created), owned by the window.
     QMenu* addMenuBarMenu(const QString& caption);
     QAction* addMenuBarAction(const QString& caption);
+    // An entry at the end of one of the form's menus, or moved to stand before `before` there.
+    // A menu gets its entries, in the order so made, with the menu bar or when fillMenus is
+    // first called: a form loaded hidden and never shown builds none of its menus' lists.
+    void addMenuEntry(QMenu* menu, QAction* entry);
+    void moveMenuEntryBefore(QMenu* menu, QAction* entry, QAction* before);
+    void fillMenus();
+
+    // Layout work of a window whose widgets are not made yet (one loaded hidden and not yet
+    // shown or drawn), such as sizes that follow a font's measure, which costs that font's
+    // loading: it waits until its outcome could first matter, and runs then, where it would
+    // read and leave everything as it would have now. That is before the widgets are made
+    // (the window shown, drawn or asked for its widget), before the window's size, least
+    // size, kind or page changes or its page is asked about, and before the geometry, font or
+    // widget of a control in `named` is read or changed. `work` must touch no other control
+    // and read nothing else that may change meanwhile. A window made runs it at once; work
+    // owed already is replaced, so `work` must do all the waiting work would.
+    void oweLayout(std::vector<Control*> named, std::function<void()> work);
+    // Runs the layout work owed, if any.
+    void settleLayout();
+    // A control named by the owed work is deleted (a control array's element unloaded).
+    void forgetOwedLayoutOf(Control* c);
 
     // Used by the framework: the controls in the order they were created, and the creation
     // of their widgets, which a form's first showing or drawing brings about.
@@ -194,6 +215,9 @@ private:
     QVBoxLayout* m_layout = nullptr;
     QMenuBar* m_menuBar = nullptr;
     std::vector<QPointer<QAction>> m_menuBarEntries;  // waiting for the bar
+    // Each menu's entries waiting for the menu, in the order they take in it.
+    std::vector<std::pair<QPointer<QMenu>, std::vector<QPointer<QAction>>>> m_menuEntries;
+    bool m_menusFilled = false;
     double m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     bool m_leftSet = false, m_topSet = false;
     QPointer<QWidget> m_owner;
@@ -219,6 +243,8 @@ private:
     double m_minWidth = 0, m_minHeight = 0;  // twips; none when 0
     bool m_fitsWorkArea = true;
     std::vector<Control*> m_controls;
+    std::function<void()> m_owedLayout;
+    std::vector<Control*> m_owedLayoutNames;
     unsigned m_stackOrder = 0;
     bool m_realized = false;
 };
