@@ -86,39 +86,55 @@ TEST_P(CutInPlace, TheNextStartReadsTheOldOrTheNewFileOrSaysTheSaveWasCut)
     ASSERT_TRUE(readsWhole(old));
     ASSERT_TRUE(readsWhole(now));
 
+    // The writer runs in a process of its own and is held before each step of the file's
+    // while this one reads the file as the next start would. Ended there, the writer would
+    // leave the disk as it stands: in place the write holds the file open and no lock, and
+    // nothing of it lives on in the process. Holding it reads every such end in one write,
+    // where a writer started again for each end would repeat every step before it.
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << old;
+    int held[2];     // the writer says it is held before a step
+    int goingOn[2];  // this process lets it go on
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(goingOn), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(held[0]);
+        ::close(goingOn[1]);
+        Faults().setShortWrites(1);
+        Faults().setStepHook([&](FileStep s, const fs::path& p) {
+            if (s == FileStep::Create) return EACCES;  // the folder takes no new file
+            char c = 's';
+            if (p == file && (::write(held[1], &c, 1) != 1 || ::read(goingOn[0], &c, 1) != 1)) ::_exit(3);
+            return 0;
+        });
+        WriteFileAtomically(file, now);
+        ::_exit(0);
+    }
+    ::close(held[1]);
+    ::close(goingOn[0]);
     int cutsRefused = 0;
-    for (int n = 0;; ++n) {
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << old;
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            int step = 0;
-            Faults().setShortWrites(1);
-            Faults().setStepHook([&](FileStep s, const fs::path& p) {
-                if (s == FileStep::Create) return EACCES;  // the folder takes no new file
-                if (p == file && step++ == n) ::_exit(3);
-                return 0;
-            });
-            WriteFileAtomically(file, now);
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status)) << "step " << n;
+    int steps = 0;
+    char c = 0;
+    while (::read(held[0], &c, 1) == 1) {
         const std::optional<std::string> read = ReadPlainFileBytes(file);
         if (read) {
-            EXPECT_TRUE(*read == old || *read == now) << "ended at step " << n << ", read as whole:\n" << *read;
+            EXPECT_TRUE(*read == old || *read == now) << "ended at step " << steps << ", read as whole:\n" << *read;
         } else {
             ++cutsRefused;
             EXPECT_EQ(ReadFailureReason(file, kMaxFileBytes, true), std::string(kCutInPlaceReason))
-                << "step " << n;
+                << "step " << steps;
         }
-        if (WEXITSTATUS(status) == 0) {
-            EXPECT_EQ(read, now);
-            break;
-        }
+        ++steps;
+        if (::write(goingOn[1], &c, 1) != 1) break;
     }
-    // One byte a write: every byte of the new text is a step at which the run was ended.
+    ::close(held[0]);
+    ::close(goingOn[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write ended after " << steps << " steps";
+    EXPECT_EQ(ReadPlainFileBytes(file), now);
+    // One byte a write: every byte of the new text is a step at which the write may end.
     EXPECT_GE(cutsRefused, static_cast<int>(now.size()) - 1);
 }
 
