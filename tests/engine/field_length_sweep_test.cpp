@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -276,14 +276,14 @@ TEST_P(FieldLengthSweep, FieldLimitedWeightGrowsWithTheRunwayAndFitsIt) {
   for (double alt = 0; alt <= 10000; alt += 100) {
     for (double oat = -45; oat <= TemperatureLimit(alt); oat += 5) {
       for (double depth : Depths(s)) {
-        // What the charts' weight points need does not change as the runway grows: each is
-        // computed once for the case, when first asked for.
-        std::vector<std::optional<double>> pointNeeds;
-        const auto neededAtPoint = [&](double heavier) {
-          const auto k = static_cast<std::size_t>((heavier - 10500) / 500);
-          if (k >= pointNeeds.size()) pointNeeds.resize(k + 1);
-          if (!pointNeeds[k]) pointNeeds[k] = RequestFieldLength(s, alt, oat, heavier, depth);
-          return *pointNeeds[k];
+        // What a weight needs does not change as the runway grows (the heaviest weight and the
+        // charts' weight points come again at every length): each is computed once for the
+        // case, when first asked for.
+        std::map<double, double> needs;
+        const auto neededAt = [&](double weight) {
+          const auto [at, added] = needs.try_emplace(weight, 0.0);
+          if (added) at->second = RequestFieldLength(s, alt, oat, weight, depth);
+          return at->second;
         };
         double before = 0;
         for (double length = 2000; length <= 16000; length += 50) {
@@ -300,15 +300,15 @@ TEST_P(FieldLengthSweep, FieldLimitedWeightGrowsWithTheRunwayAndFitsIt) {
           };
           if (w < before) note(where() + std::to_string(w) + " lb after " + std::to_string(before));
           if (w > 0) {
-            const double needed = RequestFieldLength(s, alt, oat, w, depth);
+            const double needed = neededAt(w);
             if (needed > length) note(where() + std::to_string(w) + " lb needs more");
             // A trial that needs exactly the runway ends the search at once.
             const bool exact = needed == length;
-            if (!exact && w + 100 <= e.MaxTOWeight && RequestFieldLength(s, alt, oat, w + 100, depth) <= length)
+            if (!exact && w + 100 <= e.MaxTOWeight && neededAt(w + 100) <= length)
               note(where() + std::to_string(w) + " lb, though 100 lb more fits");
             // nor does any heavier weight point of the charts
             for (double heavier = 10500; !exact && heavier <= e.MaxTOWeight; heavier += 500) {
-              if (heavier > w + 100 && neededAtPoint(heavier) <= length &&
+              if (heavier > w + 100 && neededAt(heavier) <= length &&
                   !InAllowedWeightFall(s, alt, oat, heavier)) {
                 note(where() + std::to_string(w) + " lb, though " + std::to_string(heavier) + " lb fits");
                 break;
