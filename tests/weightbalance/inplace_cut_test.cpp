@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -108,7 +110,14 @@ TEST_P(CutInPlace, TheNextStartReadsTheOldOrTheNewFileOrSaysTheSaveWasCut)
             if (p == file && (::write(held[1], &c, 1) != 1 || ::read(goingOn[0], &c, 1) != 1)) ::_exit(3);
             return 0;
         });
-        WriteFileAtomically(file, now);
+        // A write that fails ends the writer here: thrown on, it would run the rest of the
+        // test program in this copy of it.
+        try {
+            WriteFileAtomically(file, now);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "the write failed: %s\n", e.what());
+            ::_exit(4);
+        }
         ::_exit(0);
     }
     ::close(held[1]);
@@ -132,7 +141,9 @@ TEST_P(CutInPlace, TheNextStartReadsTheOldOrTheNewFileOrSaysTheSaveWasCut)
     ::close(goingOn[1]);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write ended after " << steps << " steps";
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the write ended after " << steps << " steps, " << (WIFEXITED(status) ? "with status " : "by signal ")
+        << (WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status));
     EXPECT_EQ(ReadPlainFileBytes(file), now);
     // One byte a write: every byte of the new text is a step at which the write may end.
     EXPECT_GE(cutsRefused, static_cast<int>(now.size()) - 1);
