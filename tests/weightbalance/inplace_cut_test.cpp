@@ -1,7 +1,7 @@
-// The settings file and each cabin file written in place (their folder takes no new file) and
-// ended at every step of the write, one byte a write call: the next start reads the old file
-// or the new one, or refuses the file and says that its save was cut short; never a mix of the
-// two read as a whole file.
+// The settings file and each cabin file written in place (their folder takes no new file), longer
+// or shorter than before, and ended at every step of the write, one byte a write call: the next
+// start reads the old file or the new one, or refuses the file and says that its save was cut
+// short; never a mix of the two, nor the old one cut, read as a whole file.
 #include "core/storage/atomicfile.h"
 #include "core/storage/filereason.h"
 #include "core/settingsfile.h"
@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -28,9 +29,18 @@ struct KeptFile {
     const char* from;  // a line of the shipped file ...
     const char* to;    // ... and what the new text has in its place, longer, as a typed loading
     bool settings;     // else a cabin file
+    // The save goes the other way, from the longer text back to the shipped one: what is left
+    // of the old file past the new text's end is cut off too.
+    bool shortens = false;
 };
 
-void PrintTo(const KeptFile& f, std::ostream* os) { *os << f.name; }
+std::string RowName(const KeptFile& f)
+{
+    const std::string name(f.name);
+    return name.substr(0, name.find('.')) + (f.shortens ? "Shortened" : "");
+}
+
+void PrintTo(const KeptFile& f, std::ostream* os) { *os << RowName(f); }
 
 std::string Shipped(const char* name) { return ReadFileBytes(fs::path(TAVRIN_SOURCE_DIR) / "data" / name).value(); }
 
@@ -54,7 +64,7 @@ protected:
         // hundreds of runs the wait for the disk.
         std::error_code ec;
         const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        dir = base / ("tavrin_inplace_cut_" + std::to_string(::getpid()) + "_" + GetParam().name);
+        dir = base / ("tavrin_inplace_cut_" + std::to_string(::getpid()) + "_" + RowName(GetParam()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -81,9 +91,10 @@ TEST_P(CutInPlace, TheNextStartReadsTheOldOrTheNewFileOrSaysTheSaveWasCut)
 {
     const KeptFile& k = GetParam();
     const fs::path file = dir / k.name;
-    const std::string old = Shipped(k.name);
     // Longer lines early on: a cut mix of the two would hold other figures at other lines.
-    const std::string now = Changed(old, k.from, k.to, 3);
+    std::string old = Shipped(k.name);
+    std::string now = Changed(old, k.from, k.to, 3);
+    if (k.shortens) std::swap(old, now);
     ASSERT_NE(now, old);
     ASSERT_TRUE(readsWhole(old));
     ASSERT_TRUE(readsWhole(now));
@@ -154,7 +165,9 @@ INSTANTIATE_TEST_SUITE_P(KeptFiles, CutInPlace,
                                            KeptFile{"WBconfig1.txt", "\"0\"", "\"2000\"", false},
                                            KeptFile{"WBconfig2.txt", "\"0\"", "\"2000\"", false},
                                            KeptFile{"WBconfig3.txt", "\"0\"", "\"2000\"", false},
-                                           KeptFile{"WBconfig4.txt", "\"0\"", "\"2000\"", false}),
-                         [](const auto& i) { return std::string(i.param.name).substr(0, std::string(i.param.name).find('.')); });
+                                           KeptFile{"WBconfig4.txt", "\"0\"", "\"2000\"", false},
+                                           KeptFile{"Pendo51p.ini", "0", "2222", true, true},
+                                           KeptFile{"WBconfig1.txt", "\"0\"", "\"2000\"", false, true}),
+                         [](const auto& i) { return RowName(i.param); });
 
 }  // namespace
