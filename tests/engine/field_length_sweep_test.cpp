@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,15 @@ TEST_P(FieldLengthSweep, FieldLimitedWeightGrowsWithTheRunwayAndFitsIt) {
   for (double alt = 0; alt <= 10000; alt += 100) {
     for (double oat = -45; oat <= TemperatureLimit(alt); oat += 5) {
       for (double depth : Depths(s)) {
+        // What a weight needs does not change as the runway grows (the heaviest weight and the
+        // charts' weight points come again at every length): each is computed once for the
+        // case, when first asked for.
+        std::map<double, double> needs;
+        const auto neededAt = [&](double weight) {
+          const auto [at, added] = needs.try_emplace(weight, 0.0);
+          if (added) at->second = RequestFieldLength(s, alt, oat, weight, depth);
+          return at->second;
+        };
         double before = 0;
         for (double length = 2000; length <= 16000; length += 50) {
           Engine e = Request(s, alt, oat, depth);
@@ -282,20 +292,25 @@ TEST_P(FieldLengthSweep, FieldLimitedWeightGrowsWithTheRunwayAndFitsIt) {
           calcTakeoff(e);
           if (e.ClimbLimitedWeight == 0 || e.TireLimitedWeight == 0) break;  // the search never ran
           const double w = e.FieldLimitedWeight;
-          const std::string where = std::to_string(alt) + " ft, " + std::to_string(oat) + " degC, " +
-                                    std::to_string(depth) + " in, " + std::to_string(length) + " ft runway: ";
-          if (w < before) note(where + std::to_string(w) + " lb after " + std::to_string(before));
+          // Written out only for a fault: formatting the figures of every case would cost the
+          // sweep more than its computations.
+          const auto where = [&] {
+            return std::to_string(alt) + " ft, " + std::to_string(oat) + " degC, " + std::to_string(depth) + " in, " +
+                   std::to_string(length) + " ft runway: ";
+          };
+          if (w < before) note(where() + std::to_string(w) + " lb after " + std::to_string(before));
           if (w > 0) {
-            if (RequestFieldLength(s, alt, oat, w, depth) > length) note(where + std::to_string(w) + " lb needs more");
+            const double needed = neededAt(w);
+            if (needed > length) note(where() + std::to_string(w) + " lb needs more");
             // A trial that needs exactly the runway ends the search at once.
-            const bool exact = RequestFieldLength(s, alt, oat, w, depth) == length;
-            if (!exact && w + 100 <= e.MaxTOWeight && RequestFieldLength(s, alt, oat, w + 100, depth) <= length)
-              note(where + std::to_string(w) + " lb, though 100 lb more fits");
+            const bool exact = needed == length;
+            if (!exact && w + 100 <= e.MaxTOWeight && neededAt(w + 100) <= length)
+              note(where() + std::to_string(w) + " lb, though 100 lb more fits");
             // nor does any heavier weight point of the charts
             for (double heavier = 10500; !exact && heavier <= e.MaxTOWeight; heavier += 500) {
-              if (heavier > w + 100 && RequestFieldLength(s, alt, oat, heavier, depth) <= length &&
+              if (heavier > w + 100 && neededAt(heavier) <= length &&
                   !InAllowedWeightFall(s, alt, oat, heavier)) {
-                note(where + std::to_string(w) + " lb, though " + std::to_string(heavier) + " lb fits");
+                note(where() + std::to_string(w) + " lb, though " + std::to_string(heavier) + " lb fits");
                 break;
               }
             }

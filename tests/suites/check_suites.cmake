@@ -1,7 +1,7 @@
 # Runs tools/cmake/gtest_suites.cmake over fake_program.sh, which lists tests as a GoogleTest
 # program does, and reads the entries it writes: one per suite running the suite's tests, a
-# typed suite too; one per test of a spread suite and per test kept alone, each excluded from
-# its suite's entry; a suite whose tests are all kept alone has no entry of its own. Each
+# typed suite too; one per test of a spread suite, per spread test and per test kept alone,
+# each excluded from its suite's entry; a suite whose tests are all kept alone has no entry of its own. Each
 # entry runs the program with the given working folder, limit and environment. A test or
 # suite named to be kept apart that the program does not list, a line of the listing that is
 # neither suite nor test, and a listing that fails each stop the script with their name.
@@ -51,7 +51,7 @@ function(set_tests_properties name)
   endwhile()
 endfunction()
 
-write_entries("Startup.SecondCopyEnds;Journal" "Rows/Sweep" "" rc out)
+write_entries("Startup.SecondCopyEnds;Journal" "Rows/Sweep;Startup.ReadsSettings" "" rc out)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the entries were not written:\n${out}")
 endif()
@@ -63,8 +63,9 @@ foreach(entry
     "Rows/Sweep.NeverFalls/Dry|Rows/Sweep.NeverFalls/Dry|1000"
     "Rows/Sweep.NeverFalls/Wet|Rows/Sweep.NeverFalls/Wet|1000"
     "Typed/0|Typed/0.*|1"
-    "Startup|Startup.*-Startup.SecondCopyEnds|2"
+    "Startup|Startup.*-Startup.SecondCopyEnds:Startup.ReadsSettings|1"
     "Startup.SecondCopyEnds|Startup.SecondCopyEnds|1"
+    "Startup.ReadsSettings|Startup.ReadsSettings|1000"
     "Journal.KilledAtEachMoment|Journal.KilledAtEachMoment|1")
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)
@@ -97,6 +98,7 @@ foreach(row
     "a test renamed|Startup.FirstStartAgain||Startup.FirstStartAgain"
     "a suite renamed|Boot||Boot"
     "a spread suite renamed||Rows/Sweeps|Rows/Sweeps"
+    "a spread test renamed||Startup.ReadSettings|Startup.ReadSettings"
     "a stray line|||stray output|${SCRATCH}/odd_listing.txt"
     "a listing that fails|||No such file|${SCRATCH}/missing.txt")
   string(REPLACE "|" ";" parts "${row}")

@@ -1,7 +1,7 @@
-// The settings file and each cabin file written in place (their folder takes no new file) and
-// ended at every step of the write, one byte a write call: the next start reads the old file
-// or the new one, or refuses the file and says that its save was cut short; never a mix of the
-// two read as a whole file.
+// The settings file and each cabin file written in place (their folder takes no new file), longer
+// or shorter than before, and ended at every step of the write, one byte a write call: the next
+// start reads the old file or the new one, or refuses the file and says that its save was cut
+// short; never a mix of the two, nor the old one cut, read as a whole file.
 #include "core/storage/atomicfile.h"
 #include "core/storage/filereason.h"
 #include "core/settingsfile.h"
@@ -13,9 +13,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -26,9 +29,18 @@ struct KeptFile {
     const char* from;  // a line of the shipped file ...
     const char* to;    // ... and what the new text has in its place, longer, as a typed loading
     bool settings;     // else a cabin file
+    // The save goes the other way, from the longer text back to the shipped one: what is left
+    // of the old file past the new text's end is cut off too.
+    bool shortens = false;
 };
 
-void PrintTo(const KeptFile& f, std::ostream* os) { *os << f.name; }
+std::string RowName(const KeptFile& f)
+{
+    const std::string name(f.name);
+    return name.substr(0, name.find('.')) + (f.shortens ? "Shortened" : "");
+}
+
+void PrintTo(const KeptFile& f, std::ostream* os) { *os << RowName(f); }
 
 std::string Shipped(const char* name) { return ReadFileBytes(fs::path(TAVRIN_SOURCE_DIR) / "data" / name).value(); }
 
@@ -52,7 +64,7 @@ protected:
         // hundreds of runs the wait for the disk.
         std::error_code ec;
         const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        dir = base / ("tavrin_inplace_cut_" + std::to_string(::getpid()) + "_" + GetParam().name);
+        dir = base / ("tavrin_inplace_cut_" + std::to_string(::getpid()) + "_" + RowName(GetParam()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -79,46 +91,72 @@ TEST_P(CutInPlace, TheNextStartReadsTheOldOrTheNewFileOrSaysTheSaveWasCut)
 {
     const KeptFile& k = GetParam();
     const fs::path file = dir / k.name;
-    const std::string old = Shipped(k.name);
     // Longer lines early on: a cut mix of the two would hold other figures at other lines.
-    const std::string now = Changed(old, k.from, k.to, 3);
+    std::string old = Shipped(k.name);
+    std::string now = Changed(old, k.from, k.to, 3);
+    if (k.shortens) std::swap(old, now);
     ASSERT_NE(now, old);
     ASSERT_TRUE(readsWhole(old));
     ASSERT_TRUE(readsWhole(now));
 
-    int cutsRefused = 0;
-    for (int n = 0;; ++n) {
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << old;
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            int step = 0;
-            Faults().setShortWrites(1);
-            Faults().setStepHook([&](FileStep s, const fs::path& p) {
-                if (s == FileStep::Create) return EACCES;  // the folder takes no new file
-                if (p == file && step++ == n) ::_exit(3);
-                return 0;
-            });
+    // The writer runs in a process of its own and is held before each step of the file's
+    // while this one reads the file as the next start would. Ended there, the writer would
+    // leave the disk as it stands: in place the write holds the file open and no lock, and
+    // nothing of it lives on in the process. Holding it reads every such end in one write,
+    // where a writer started again for each end would repeat every step before it.
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << old;
+    int held[2];     // the writer says it is held before a step
+    int goingOn[2];  // this process lets it go on
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(goingOn), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(held[0]);
+        ::close(goingOn[1]);
+        Faults().setShortWrites(1);
+        Faults().setStepHook([&](FileStep s, const fs::path& p) {
+            if (s == FileStep::Create) return EACCES;  // the folder takes no new file
+            char c = 's';
+            if (p == file && (::write(held[1], &c, 1) != 1 || ::read(goingOn[0], &c, 1) != 1)) ::_exit(3);
+            return 0;
+        });
+        // A write that fails ends the writer here: thrown on, it would run the rest of the
+        // test program in this copy of it.
+        try {
             WriteFileAtomically(file, now);
-            ::_exit(0);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "the write failed: %s\n", e.what());
+            ::_exit(4);
         }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status)) << "step " << n;
+        ::_exit(0);
+    }
+    ::close(held[1]);
+    ::close(goingOn[0]);
+    int cutsRefused = 0;
+    int steps = 0;
+    char c = 0;
+    while (::read(held[0], &c, 1) == 1) {
         const std::optional<std::string> read = ReadPlainFileBytes(file);
         if (read) {
-            EXPECT_TRUE(*read == old || *read == now) << "ended at step " << n << ", read as whole:\n" << *read;
+            EXPECT_TRUE(*read == old || *read == now) << "ended at step " << steps << ", read as whole:\n" << *read;
         } else {
             ++cutsRefused;
             EXPECT_EQ(ReadFailureReason(file, kMaxFileBytes, true), std::string(kCutInPlaceReason))
-                << "step " << n;
+                << "step " << steps;
         }
-        if (WEXITSTATUS(status) == 0) {
-            EXPECT_EQ(read, now);
-            break;
-        }
+        ++steps;
+        if (::write(goingOn[1], &c, 1) != 1) break;
     }
-    // One byte a write: every byte of the new text is a step at which the run was ended.
+    ::close(held[0]);
+    ::close(goingOn[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the write ended after " << steps << " steps, " << (WIFEXITED(status) ? "with status " : "by signal ")
+        << (WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status));
+    EXPECT_EQ(ReadPlainFileBytes(file), now);
+    // One byte a write: every byte of the new text is a step at which the write may end.
     EXPECT_GE(cutsRefused, static_cast<int>(now.size()) - 1);
 }
 
@@ -127,7 +165,9 @@ INSTANTIATE_TEST_SUITE_P(KeptFiles, CutInPlace,
                                            KeptFile{"WBconfig1.txt", "\"0\"", "\"2000\"", false},
                                            KeptFile{"WBconfig2.txt", "\"0\"", "\"2000\"", false},
                                            KeptFile{"WBconfig3.txt", "\"0\"", "\"2000\"", false},
-                                           KeptFile{"WBconfig4.txt", "\"0\"", "\"2000\"", false}),
-                         [](const auto& i) { return std::string(i.param.name).substr(0, std::string(i.param.name).find('.')); });
+                                           KeptFile{"WBconfig4.txt", "\"0\"", "\"2000\"", false},
+                                           KeptFile{"Pendo51p.ini", "0", "2222", true, true},
+                                           KeptFile{"WBconfig1.txt", "\"0\"", "\"2000\"", false, true}),
+                         [](const auto& i) { return RowName(i.param); });
 
 }  // namespace

@@ -11,14 +11,15 @@
 #   ALONE        the tests that run in a process of their own, each "<suite>.<test>" or a
 #                whole "<suite>" (each of its tests alone); the listing must hold each one
 #   SPREAD       the suites whose tests run as entries of their own, so that they share
-#                out over the processors; the listing must hold each one
+#                out over the processors, and single slow tests ("<suite>.<test>") that do
+#                so while the rest of their suite runs together; the listing must hold each
 #   WORKING_DIRECTORY, TIMEOUT, ENVIRONMENT   the entries' properties
 #   SKIP_STATUS  the status a run ends with when nothing failed but a test was skipped; the
 #                entry then shows as skipped in ctest's summary (SKIP_RETURN_CODE)
 #   LISTING_TIMEOUT   the limit for the listing, there only for a program that hangs
 # An entry's COST, by which ctest orders what it starts, is its number of tests; a spread
 # suite's test counts as a thousand, so that the slow ones start first, also on a clean
-# build, for which ctest has no times yet.
+# build, for which ctest has no times yet; so does a spread single test.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -61,21 +62,23 @@ endif()
 
 # Every test kept apart must be one the program has: a renamed test would otherwise join
 # its suite's process unnoticed.
-foreach(suite IN LISTS SPREAD)
-  if(NOT suite IN_LIST suites)
-    message(FATAL_ERROR "${PROGRAM} has no suite ${suite} to spread out")
+foreach(kind IN ITEMS SPREAD ALONE)
+  if(kind STREQUAL "SPREAD")
+    set(doing "spread out")
+  else()
+    set(doing "run alone")
   endif()
-endforeach()
-foreach(alone IN LISTS ALONE)
-  if(alone MATCHES "^([^.]+)\\.(.+)$")
-    set(suite "${CMAKE_MATCH_1}")
-    set(test "${CMAKE_MATCH_2}")
-    if(NOT suite IN_LIST suites OR NOT test IN_LIST tests_of_${suite})
-      message(FATAL_ERROR "${PROGRAM} has no test ${alone} to run alone")
+  foreach(named IN LISTS ${kind})
+    if(named MATCHES "^([^.]+)\\.(.+)$")
+      set(suite "${CMAKE_MATCH_1}")
+      set(test "${CMAKE_MATCH_2}")
+      if(NOT suite IN_LIST suites OR NOT test IN_LIST tests_of_${suite})
+        message(FATAL_ERROR "${PROGRAM} has no test ${named} to ${doing}")
+      endif()
+    elseif(NOT named IN_LIST suites)
+      message(FATAL_ERROR "${PROGRAM} has no suite ${named} to ${doing}")
     endif()
-  elseif(NOT alone IN_LIST suites)
-    message(FATAL_ERROR "${PROGRAM} has no suite ${alone} to run alone")
-  endif()
+  endforeach()
 endforeach()
 
 set(properties "WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==] TIMEOUT ${TIMEOUT}")
@@ -97,7 +100,8 @@ foreach(suite IN LISTS suites)
   set(together "")
   set(apart "")
   foreach(test IN LISTS tests_of_${suite})
-    if(suite IN_LIST ALONE OR suite IN_LIST SPREAD OR "${suite}.${test}" IN_LIST ALONE)
+    if(suite IN_LIST ALONE OR suite IN_LIST SPREAD OR "${suite}.${test}" IN_LIST ALONE
+       OR "${suite}.${test}" IN_LIST SPREAD)
       list(APPEND apart "${suite}.${test}")
     else()
       list(APPEND together "${test}")
@@ -112,13 +116,13 @@ foreach(suite IN LISTS suites)
       add_entry("${suite}" "${suite}.*" ${count})
     endif()
   endif()
-  # A spread suite's tests are slow ones: they start first.
-  if(suite IN_LIST SPREAD)
-    set(cost 1000)
-  else()
-    set(cost 1)
-  endif()
+  # A spread test is a slow one: it starts first.
   foreach(name IN LISTS apart)
+    if(suite IN_LIST SPREAD OR name IN_LIST SPREAD)
+      set(cost 1000)
+    else()
+      set(cost 1)
+    endif()
     add_entry("${name}" "${name}" ${cost})
   endforeach()
 endforeach()
