@@ -416,6 +416,42 @@ TEST_F(WidgetsWhenNeeded, OwedLayoutRunsWhenItsOutcomeCouldFirstMatter)
     EXPECT_EQ(f.ResultLate.height(), 1000);
 }
 
+// A change of one side of a named control keeps the other sides the owed work gave it, as it
+// would have had the work run when owed.
+struct SideChange {
+    const char* name;
+    std::function<void(ui::Control&)> change;
+};
+
+void PrintTo(const SideChange& c, std::ostream* os) { *os << c.name; }
+
+class OwedLayoutBeforeASideChange : public WidgetsWhenNeeded, public ::testing::WithParamInterface<SideChange> {};
+
+TEST_P(OwedLayoutBeforeASideChange, KeepsTheOtherSidesTheWorkSet)
+{
+    Twins& f = ui::form<Twins>();
+    f.ResultLate.move(100, 200, 3000, 1000);
+    f.oweLayout({&f.ResultLate}, [&] {
+        f.ResultLate.move(f.ResultLate.left() + 10, f.ResultLate.top() + 20, f.ResultLate.width() - 500,
+                          f.ResultLate.height() + 300);
+    });
+    GetParam().change(f.ResultLate);
+    const std::string side = GetParam().name;
+    EXPECT_EQ(f.ResultLate.left(), side == "Left" ? 7 : side == "MoveCorner" ? 5 : 110);
+    EXPECT_EQ(f.ResultLate.top(), side == "Top" ? 7 : side == "MoveCorner" ? 6 : 220);
+    EXPECT_EQ(f.ResultLate.width(), side == "Width" ? 7 : 2500);
+    EXPECT_EQ(f.ResultLate.height(), side == "Height" ? 7 : 1300);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, OwedLayoutBeforeASideChange,
+    ::testing::Values(SideChange{"Left", [](ui::Control& c) { c.setLeft(7); }},
+                      SideChange{"Top", [](ui::Control& c) { c.setTop(7); }},
+                      SideChange{"Width", [](ui::Control& c) { c.setWidth(7); }},
+                      SideChange{"Height", [](ui::Control& c) { c.setHeight(7); }},
+                      SideChange{"MoveCorner", [](ui::Control& c) { c.move(5, 6); }}),
+    [](const ::testing::TestParamInfo<SideChange>& info) { return std::string(info.param.name); });
+
 // The menus of a form loaded hidden wait for their bar, which comes with the form's widgets;
 // what is set on an entry meanwhile shows in the bar, and the entries keep their order.
 struct WithMenus : ui::Form {

@@ -162,12 +162,14 @@ void Control::applyVisibility()
     if (m_widget->isHidden() && (explicitlyHidden || (parent && parent->isVisible()))) m_widget->show();
 }
 
-// The height is left as it is, measured or waiting to be.
-void Control::setLeft(double v) { place(v, m_top, m_width); }
-void Control::setTop(double v) { place(m_left, v, m_width); }
-void Control::setWidth(double v) { place(m_left, m_top, v); }
-void Control::setHeight(double v) { move(m_left, m_top, m_width, v); }
-void Control::move(double left, double top) { place(left, top, m_width); }
+// The height is left as it is, measured or waiting to be. The other sides are read through their
+// accessors, which run the layout the form owes first: a side that layout sets is kept, not
+// overwritten by the one it replaced.
+void Control::setLeft(double v) { place(v, top(), width()); }
+void Control::setTop(double v) { place(left(), v, width()); }
+void Control::setWidth(double v) { place(left(), top(), v); }
+void Control::setHeight(double v) { move(left(), top(), width(), v); }
+void Control::move(double left, double top) { place(left, top, width()); }
 
 void Control::move(double left, double top, double width, double height)
 {
