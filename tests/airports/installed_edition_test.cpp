@@ -1,6 +1,7 @@
 // The installed database as the reader finds it: files that report no size or hold no
 // record, files that cannot be read, and a pair of files that is not the edition its
 // stamp describes (damaged, or the airports of one edition with the runways of another).
+#include "tests/support/child_text.h"
 #include "airports/airport_reader.h"
 #include "airports/dbupdate_files.h"
 #include "airports/edition_check.h"
@@ -333,11 +334,7 @@ TEST_P(UnreadDatabaseFile, IsSaidWithItsCauseAndARemedyThatWorks)
             ASSERT_EQ(::lchown(e.path().c_str(), kNobody, kNobody), 0);
         ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
     }
-    int said[2];
-    ASSERT_EQ(::pipe(said), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(said[0]);
+    const std::string told = testsupport::TextOfAChild([&] {
         if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(1);
         std::string text = airports::InstalledDatabaseMessage(folder).value_or("<nothing>") + "\n";
         // The remedy said: the right to read given back; or what is no file moved away, and
@@ -356,21 +353,13 @@ TEST_P(UnreadDatabaseFile, IsSaidWithItsCauseAndARemedyThatWorks)
             }
         }
         text += airports::CheckInstalledEdition(folder) == InstalledEdition::Whole ? "put right" : "not whole";
-        if (::write(said[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) ::_exit(1);
-        ::_exit(0);
-    }
-    ::close(said[1]);
-    std::string text;
-    char buf[1024];
-    for (ssize_t n; (n = ::read(said[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
-    ::close(said[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+        return text;
+    });
     std::string expected = r.said;
     for (const auto& [mark, path] : {std::pair{std::string("<folder>"), folder.string()},
                                      std::pair{std::string("<file>"), (folder / "Dvbhp1.hlp").string()}})
         for (std::size_t at; (at = expected.find(mark)) != std::string::npos;) expected.replace(at, mark.size(), path);
-    EXPECT_EQ(text, expected + "\nput right");
+    EXPECT_EQ(told, expected + "\nput right");
 }
 
 const UnreadFileRow kUnreadFiles[] = {

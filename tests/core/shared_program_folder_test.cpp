@@ -4,6 +4,7 @@
 // user's own, in another case of their names, as links, or wide open. What the user's program
 // reads is his own file, what it writes is his with his own permissions, and what it passes
 // over or takes is named with its owner.
+#include "tests/support/child_text.h"
 #include "core/storage/atomicfile.h"
 #include "core/storage/file_owners.h"
 #include "core/storage/folderlock.h"
@@ -96,11 +97,7 @@ protected:
     // the other user's files through the file system's seam.
     std::string asTheUser(const std::function<std::string()>& work)
     {
-        int said[2];
-        if (::pipe(said) != 0) return "<no pipe>";
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(said[0]);
+        return testsupport::TextOfAChild([&] {
             const gid_t groups[] = {kOtherUser};
             if (Administrator() &&
                 (::setgroups(1, groups) != 0 || ::setgid(kUser) != 0 || ::setuid(kUser) != 0))
@@ -108,18 +105,8 @@ protected:
             ::umask(077);
             if (!Administrator())
                 Faults().setForeignFiles([this](const fs::path& f) { return his.count(f.filename().string()) > 0; });
-            const std::string text = work();
-            if (::write(said[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) ::_exit(1);
-            ::_exit(0);
-        }
-        ::close(said[1]);
-        std::string text;
-        char buf[1024];
-        for (ssize_t n; (n = ::read(said[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
-        ::close(said[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : "<the user's process failed>";
+            return work();
+        });
     }
 
     std::string firstLineRead(const std::string& name) const

@@ -1,6 +1,7 @@
 // What a start makes of the installed database edition and of what an install left beside it:
 // one edition or a message that says why not; a journal of another user; a stamp damaged or
 // ahead; a second copy started while another installs.
+#include "tests/support/child_text.h"
 #include "database_install_support.h"
 #include "airport_window_support.h"
 #include "programfolder.h"
@@ -285,30 +286,15 @@ TEST_F(StartWithAJournalOfAnotherUser, FollowsNothingAndSaysWhy)
 // the system refuses him as it refuses a user) gives back: `work`'s text, or what it threw.
 std::string AsTheUser(const std::function<std::string()>& work, const std::function<int(FileStep, const fs::path&)>& hook)
 {
-    int said[2];
-    if (::pipe(said) != 0) return "<no pipe>";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(said[0]);
+    return testsupport::TextOfAChild([&] {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(1);
         Faults().setStepHook(hook);
-        std::string text;
         try {
-            text = work();
+            return work();
         } catch (const std::exception& e) {
-            text = std::string("threw: ") + e.what();
+            return std::string("threw: ") + e.what();
         }
-        if (::write(said[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) ::_exit(1);
-        ::_exit(0);
-    }
-    ::close(said[1]);
-    std::string text;
-    char buf[1024];
-    for (ssize_t n; (n = ::read(said[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
-    ::close(said[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : "<the user's process failed>";
+    });
 }
 
 // Four bytes another user left as DBupdate.jnl in a program folder he may write in: the start
