@@ -60,13 +60,17 @@ class CutInPlace : public ::testing::TestWithParam<KeptFile> {
 protected:
     void SetUp() override
     {
-        // Every step flushes to the disk: a folder in memory, where there is one, spares the
-        // hundreds of runs the wait for the disk.
+        // Every step flushes to the disk: a folder in memory, where there is one this user may
+        // write, spares the hundreds of steps the wait for the disk.
+        const std::string name = "tavrin_inplace_cut_" + std::to_string(::getpid()) + "_" + RowName(GetParam());
         std::error_code ec;
-        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        dir = base / ("tavrin_inplace_cut_" + std::to_string(::getpid()) + "_" + RowName(GetParam()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = fs::path("/dev/shm") / name;
+        fs::remove_all(dir, ec);
+        if (!fs::create_directory(dir, ec)) {
+            dir = fs::temp_directory_path() / name;
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+        }
     }
     void TearDown() override { fs::remove_all(dir); }
 
