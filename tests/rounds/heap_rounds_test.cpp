@@ -24,6 +24,7 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <malloc.h>
@@ -267,18 +268,18 @@ void enrouteGoWithChangingEntries(LongDay& day, int round)
 // The desktop's own file and message dialogs for the length of one round, answered as they
 // come up: a file dialog with the next file of `files` (of the program folder), a message
 // with Yes where it asks, else with its one button. What the messages said is kept for the
-// round to look at.
-class DesktopAnswers {
+// round to look at. A dialog is answered once its own event loop runs, when it is shown, so
+// that no round waits on a timer for a dialog that is already up.
+class DesktopAnswers : public QObject {
 public:
     DesktopAnswers(LongDay& day, std::deque<const char*> files) : m_day(day), m_files(std::move(files))
     {
         ui::setDialogs(nullptr);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
-        m_timer.start(5);
+        qApp->installEventFilter(this);
     }
-    ~DesktopAnswers()
+    ~DesktopAnswers() override
     {
-        m_timer.stop();
+        qApp->removeEventFilter(this);
         ui::setDialogs(&m_day.desktop.dialogs);
     }
     DesktopAnswers(const DesktopAnswers&) = delete;
@@ -287,7 +288,29 @@ public:
     std::size_t filesLeft() const { return m_files.size(); }
     int questionsOfAFileThatExists() const { return m_exists; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && (qobject_cast<QFileDialog*>(watched) || qobject_cast<QMessageBox*>(watched)))
+            answerWhenUp(static_cast<QWidget*>(watched));
+        return false;
+    }
+
 private:
+    // The dialog shown is answered from its own event loop; until it is the modal window in
+    // use, the answer waits for the loop's next turn.
+    void answerWhenUp(QWidget* shown)
+    {
+        QTimer::singleShot(0, this, [this, dialog = QPointer<QWidget>(shown)] {
+            if (!dialog || !dialog->isVisible()) return;
+            if (QApplication::activeModalWidget() != dialog) {
+                answerWhenUp(dialog);
+                return;
+            }
+            answer();
+        });
+    }
+
     void answer()
     {
         QWidget* up = QApplication::activeModalWidget();
@@ -309,7 +332,6 @@ private:
 
     LongDay& m_day;
     std::deque<const char*> m_files;
-    QTimer m_timer;
     int m_exists = 0;
 };
 

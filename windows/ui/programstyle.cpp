@@ -1,9 +1,15 @@
 #include "windows/ui/programstyle.h"
 
+#include <QGuiApplication>
+#include <QIcon>
 #include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QStyleFactory>
+#include <QWidget>
+
+#include <map>
+#include <tuple>
 
 namespace ui {
 
@@ -34,6 +40,27 @@ public:
         focus.rect = option->rect;
         proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
     }
+
+    // The style reads a standard icon (a file dialog's buttons, a message's sign) from its
+    // pictures, every size of it, each time a dialog asks, and every file and message dialog
+    // asks for a dozen. The icons are the same each time for a direction, an icon theme and
+    // a pixel ratio: each is read once. An icon asked for with a style option is drawn for
+    // that option, and is not kept.
+    QIcon standardIcon(StandardPixmap sp, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (option) return QProxyStyle::standardIcon(sp, option, widget);
+        const Key key{sp, QGuiApplication::layoutDirection(), widget ? widget->layoutDirection() : Qt::LayoutDirectionAuto,
+                      widget ? widget->devicePixelRatioF() : qApp->devicePixelRatio(), QIcon::themeName()};
+        const auto found = m_icons.find(key);
+        if (found != m_icons.end()) return found->second;
+        const QIcon icon = QProxyStyle::standardIcon(sp, option, widget);
+        m_icons.emplace(key, icon);
+        return icon;
+    }
+
+private:
+    using Key = std::tuple<StandardPixmap, Qt::LayoutDirection, Qt::LayoutDirection, qreal, QString>;
+    mutable std::map<Key, QIcon> m_icons;
 };
 
 }  // namespace
