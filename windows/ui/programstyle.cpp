@@ -41,14 +41,16 @@ public:
         proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
     }
 
-    // The style reads a standard icon (a file dialog's buttons, a message's sign) from its
-    // pictures, every size of it, each time a dialog asks, and every file and message dialog
-    // asks for a dozen. The icons are the same each time for a direction, an icon theme and
-    // a pixel ratio: each is read once. An icon asked for with a style option is drawn for
-    // that option, and is not kept.
+    // The style reads a standard icon (a file dialog's buttons and its files' and folders'
+    // pictures, a message's sign) from its pictures, every size of it, each time a dialog asks,
+    // and every file and message dialog asks for a dozen. These are the same each time for a
+    // direction, an icon theme and a pixel ratio, and look the same drawn the first time as
+    // later: each is read once. An icon read for a style option is drawn for it, and is not
+    // kept; nor are the rest, such as the dialog buttons' icons, which the toolkit draws a pixel
+    // different the first time, reading a picture whose size is not its named one only then.
     QIcon standardIcon(StandardPixmap sp, const QStyleOption* option, const QWidget* widget) const override
     {
-        if (option) return QProxyStyle::standardIcon(sp, option, widget);
+        if (option || sp < SP_MessageBoxInformation || sp > SP_DirIcon) return QProxyStyle::standardIcon(sp, option, widget);
         const Key key{sp, QGuiApplication::layoutDirection(), widget ? widget->layoutDirection() : Qt::LayoutDirectionAuto,
                       widget ? widget->devicePixelRatioF() : qApp->devicePixelRatio(), QIcon::themeName()};
         const auto found = m_icons.find(key);
