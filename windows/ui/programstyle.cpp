@@ -46,11 +46,12 @@ public:
     // and every file and message dialog asks for a dozen. These are the same each time for a
     // direction, an icon theme and a pixel ratio, and look the same drawn the first time as
     // later: each is read once. An icon read for a style option is drawn for it, and is not
-    // kept; nor are the rest, such as the dialog buttons' icons, which the toolkit draws a pixel
-    // different the first time, reading a picture whose size is not its named one only then.
+    // kept; nor are the dialog buttons' icons, which the toolkit draws a pixel different the
+    // first time, as it reads a picture whose size is not its named one only then.
     QIcon standardIcon(StandardPixmap sp, const QStyleOption* option, const QWidget* widget) const override
     {
-        if (option || sp < SP_MessageBoxInformation || sp > SP_DirIcon) return QProxyStyle::standardIcon(sp, option, widget);
+        if (option || (sp >= SP_DialogOkButton && sp <= SP_DialogNoButton))
+            return QProxyStyle::standardIcon(sp, option, widget);
         const Key key{sp, QGuiApplication::layoutDirection(), widget ? widget->layoutDirection() : Qt::LayoutDirectionAuto,
                       widget ? widget->devicePixelRatioF() : qApp->devicePixelRatio(), QIcon::themeName()};
         const auto found = m_icons.find(key);
