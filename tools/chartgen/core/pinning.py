@@ -39,7 +39,42 @@ def reference_dirs() -> tuple[Path, Path]:
 def active_dispatch() -> list[str]:
     """numpy's dispatched CPU features (beyond its baseline) that it is using."""
     from numpy.core import _multiarray_umath as umath
+    return _in_use(umath)
+
+
+def _in_use(umath) -> list[str]:
     return [f for f in umath.__cpu_dispatch__ if umath.__cpu_features__.get(f)]
+
+
+def dispatch_before_reexecution() -> list[str]:
+    """active_dispatch() for a process about to be replaced by the pinned one.
+
+    Only numpy's core extension module holds the table of CPU features. Loaded on its
+    own, under stand-ins for its two packages, it costs a small part of `import numpy`,
+    which would also start the machine's BLAS (OpenBLAS spawns its threads) only for
+    the process to be replaced. The stand-ins are harmless there and only there: the
+    process runs nothing else before it is replaced. Should the extension not load
+    alone, numpy is imported as usual; either way the pinned run checks that no
+    dispatched feature is left on."""
+    if "numpy" in sys.modules:
+        return active_dispatch()
+    import importlib.util
+    from types import ModuleType
+    try:
+        spec = importlib.util.find_spec("numpy")
+        if spec is None or not spec.submodule_search_locations:
+            return active_dispatch()
+        numpy_dir = Path(list(spec.submodule_search_locations)[0])
+        for name, folder in (("numpy", numpy_dir), ("numpy.core", numpy_dir / "core")):
+            stand_in = ModuleType(name)
+            stand_in.__path__ = [str(folder)]
+            sys.modules[name] = stand_in
+        umath = importlib.import_module("numpy.core._multiarray_umath")
+        return _in_use(umath)
+    except Exception:  # noqa: BLE001 (any failure: numpy's own import decides)
+        for name in [m for m in sys.modules if m == "numpy" or m.startswith("numpy.")]:
+            del sys.modules[name]
+        return active_dispatch()
 
 
 def _is_linear_algebra(name: str) -> bool:
@@ -101,7 +136,7 @@ def ensure_pinned() -> None:
     """Re-executes the running program once on the pinned code; raises PinningError
     when that did not take."""
     if os.environ.get(MARK) != "1":
-        env = pinned_environment(dict(os.environ), active_dispatch())
+        env = pinned_environment(dict(os.environ), dispatch_before_reexecution())
         sys.stdout.flush()
         sys.stderr.flush()
         os.execve(sys.executable, [sys.executable] + sys.orig_argv[1:], env)
