@@ -51,14 +51,22 @@ def run_chartgen(root: Path, *args: str) -> subprocess.CompletedProcess:
 
 
 class CheckMode(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        # The generator writes the small tree once; every test edits a copy of it.
+        cls.written = Path(tempfile.mkdtemp(prefix="chartgen-written-"))
+        cls.addClassCleanup(shutil.rmtree, cls.written)
+        source = cls.written / "data" / "charts" / "t" / "small.toml"
+        source.parent.mkdir(parents=True)
+        source.write_text(SOURCE, encoding="utf-8")
+        cls.write_run = run_chartgen(cls.written)
+
     def setUp(self):
+        self.assertEqual(self.write_run.returncode, 0, self.write_run.stderr)
         self.root = Path(tempfile.mkdtemp(prefix="chartgen-check-"))
         self.addCleanup(shutil.rmtree, self.root)
+        shutil.copytree(self.written, self.root, dirs_exist_ok=True)
         self.source = self.root / "data" / "charts" / "t" / "small.toml"
-        self.source.parent.mkdir(parents=True)
-        self.source.write_text(SOURCE, encoding="utf-8")
-        written = run_chartgen(self.root)
-        self.assertEqual(written.returncode, 0, written.stderr)
 
     def test_unchanged_tree_passes(self):
         run = run_chartgen(self.root, "--check")

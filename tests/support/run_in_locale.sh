@@ -17,9 +17,6 @@ if [ "$(plain "$(LC_ALL=$locale locale charmap 2>/dev/null)")" != "$(plain "${lo
 fi
 unset LANGUAGE
 export LC_ALL="$locale" LANG="$locale"
-selected=$("$@" --gtest_list_tests | grep -c '^  ')
-if [ "$selected" -eq 0 ]; then
-  echo "$* selects no test." >&2
-  exit 1
-fi
+# The program itself fails when the filter selects nothing (tests/support/run_status.h).
+export TAVRIN_SELECTION_REQUIRED=1
 exec "$@"

@@ -21,7 +21,7 @@ sys.path.insert(0, str(HERE))
 from core.compare import differences  # noqa: E402
 from core.emit import emit  # noqa: E402
 from core.model import ChartError  # noqa: E402
-from core.pinning import PinningError, ensure_pinned  # noqa: E402
+from core.pinning import PinningError, ensure_numpy_pinned, ensure_pinned  # noqa: E402
 from core.sources import build_source, load_source  # noqa: E402
 
 
@@ -48,6 +48,7 @@ def main(argv: list[str]) -> int:
     failures = 0
     outputs: dict[str, str] = {}
     for path in paths:
+        fault = None
         try:
             src = load_source(path, root)
             if src.output in outputs:
@@ -55,7 +56,16 @@ def main(argv: list[str]) -> int:
             outputs[src.output] = src.rel
             h, cpp = emit(src.rel, src.about, src.output, build_source(src))
         except ChartError as err:
+            fault = err
+        try:
+            # Once a source has loaded numpy, numpy must be on the pinned code before
+            # anything computed with it is reported, compared or written.
+            ensure_numpy_pinned()
+        except PinningError as err:
             print(f"chartgen: {err}", file=sys.stderr)
+            return 1
+        if fault is not None:
+            print(f"chartgen: {fault}", file=sys.stderr)
             failures += 1
             continue
         for suffix, text in ((".h", h), (".cpp", cpp)):

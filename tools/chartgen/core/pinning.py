@@ -39,7 +39,42 @@ def reference_dirs() -> tuple[Path, Path]:
 def active_dispatch() -> list[str]:
     """numpy's dispatched CPU features (beyond its baseline) that it is using."""
     from numpy.core import _multiarray_umath as umath
+    return _in_use(umath)
+
+
+def _in_use(umath) -> list[str]:
     return [f for f in umath.__cpu_dispatch__ if umath.__cpu_features__.get(f)]
+
+
+def dispatch_before_reexecution() -> list[str]:
+    """active_dispatch() for a process about to be replaced by the pinned one.
+
+    Only numpy's core extension module holds the table of CPU features. Loaded on its
+    own, under stand-ins for its two packages, it costs a small part of `import numpy`,
+    which would also start the machine's BLAS (OpenBLAS spawns its threads) only for
+    the process to be replaced. The stand-ins are harmless there and only there: the
+    process runs nothing else before it is replaced. Should the extension not load
+    alone, numpy is imported as usual; either way the pinned run checks that no
+    dispatched feature is left on."""
+    if "numpy" in sys.modules:
+        return active_dispatch()
+    import importlib.util
+    from types import ModuleType
+    try:
+        spec = importlib.util.find_spec("numpy")
+        if spec is None or not spec.submodule_search_locations:
+            return active_dispatch()
+        numpy_dir = Path(list(spec.submodule_search_locations)[0])
+        for name, folder in (("numpy", numpy_dir), ("numpy.core", numpy_dir / "core")):
+            stand_in = ModuleType(name)
+            stand_in.__path__ = [str(folder)]
+            sys.modules[name] = stand_in
+        umath = importlib.import_module("numpy.core._multiarray_umath")
+        return _in_use(umath)
+    except Exception:  # noqa: BLE001 (any failure: numpy's own import decides)
+        for name in [m for m in sys.modules if m == "numpy" or m.startswith("numpy.")]:
+            del sys.modules[name]
+        return active_dispatch()
 
 
 def _is_linear_algebra(name: str) -> bool:
@@ -47,11 +82,15 @@ def _is_linear_algebra(name: str) -> bool:
 
 
 def linear_algebra_libraries() -> set[Path]:
-    """The BLAS and LAPACK files this process has mapped."""
+    """The BLAS and LAPACK files this process has mapped. Python's own extension modules
+    that wrap them (numpy's lapack_lite, scipy's _fblas and the like, loaded once a
+    source has solved or fitted something) are not among them: the libraries they call
+    are."""
+    extension = sysconfig.get_config_var("EXT_SUFFIX") or ".so"
     found = set()
     for line in Path("/proc/self/maps").read_text().splitlines():
         fields = line.split(maxsplit=5)
-        if len(fields) == 6 and _is_linear_algebra(Path(fields[5]).name):
+        if len(fields) == 6 and _is_linear_algebra(Path(fields[5]).name) and not fields[5].endswith(extension):
             found.add(Path(fields[5]))
     return found
 
@@ -77,8 +116,8 @@ def pinned_environment(env: dict[str, str], dispatch: list[str]) -> dict[str, st
     return out
 
 
-def problems() -> list[str]:
-    """What keeps this process off the machine-independent code (nothing when pinned)."""
+def numpy_problems() -> list[str]:
+    """What keeps numpy off the reference BLAS and LAPACK and its baseline loops."""
     import numpy  # noqa: F401  (maps the BLAS and LAPACK libraries)
     out = []
     blas, lapack = reference_dirs()
@@ -91,20 +130,48 @@ def problems() -> list[str]:
                    + f", not on the reference libraries in {blas} and {lapack}")
     if active_dispatch():
         out.append("numpy still dispatches to " + " ".join(active_dispatch()))
+    return out
+
+
+def glibc_problems() -> list[str]:
+    """What keeps glibc's mathematical functions off their baseline versions."""
     x, square = POW_PROBE
     if x ** 2.0 != square:
-        out.append("glibc still uses its FMA version of pow (GLIBC_TUNABLES not honoured)")
-    return out
+        return ["glibc still uses its FMA version of pow (GLIBC_TUNABLES not honoured)"]
+    return []
+
+
+def problems() -> list[str]:
+    """What keeps this process off the machine-independent code (nothing when pinned)."""
+    return numpy_problems() + glibc_problems()
+
+
+def _raise_for(found: list[str]) -> None:
+    if found:
+        raise PinningError("cannot run on the machine-independent code:\n  " + "\n  ".join(found))
 
 
 def ensure_pinned() -> None:
     """Re-executes the running program once on the pinned code; raises PinningError
-    when that did not take."""
+    when glibc's part did not take. numpy's part is checked by ensure_numpy_pinned()."""
     if os.environ.get(MARK) != "1":
-        env = pinned_environment(dict(os.environ), active_dispatch())
+        env = pinned_environment(dict(os.environ), dispatch_before_reexecution())
         sys.stdout.flush()
         sys.stderr.flush()
         os.execve(sys.executable, [sys.executable] + sys.orig_argv[1:], env)
-    found = problems()
-    if found:
-        raise PinningError("cannot run on the machine-independent code:\n  " + "\n  ".join(found))
+    _raise_for(glibc_problems())
+
+
+_numpy_checked = False
+
+
+def ensure_numpy_pinned() -> None:
+    """Raises PinningError when this run has loaded numpy and numpy is not on the pinned
+    code. The generator calls it after building each source, before comparing or writing
+    its tables: many sources never load numpy, and importing it only to check it would
+    cost them most of their run."""
+    global _numpy_checked
+    if _numpy_checked or "numpy" not in sys.modules:
+        return
+    _raise_for(numpy_problems())
+    _numpy_checked = True

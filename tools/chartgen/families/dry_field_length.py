@@ -29,7 +29,6 @@ from __future__ import annotations
 import math
 
 import numpy as np
-from scipy.optimize import least_squares
 
 from core.bandlist import parse_band_list, parse_poly
 from core.fit import edge_mismatch, fit_layout, piecewise_min, round_fit
@@ -145,6 +144,9 @@ def calibrate(samples, breaks, inversions=()) -> Surface:
         r4 = np.where(free_w, np.minimum(0.0, heavier - 0.02 * base), 0.0)
         return np.concatenate([r1, r2, r3, r4])
 
+    # Imported here: most runs that load this module never calibrate, and importing scipy
+    # costs more than the rest of such a run.
+    from scipy.optimize import least_squares
     p0 = [math.log(2500), 0.45, 0.0, 0.6, 0.0, 0.0, 0.6, 0.5, 0.0, math.log(30), 0.5, 0.3, 45, -30, -10]
     sol = least_squares(resid, p0, method="trf", max_nfev=5000, xtol=1e-12, ftol=1e-12)
     return Surface(sol.x)

@@ -73,6 +73,7 @@ from __future__ import annotations
 import functools
 import itertools
 import math
+import operator
 import random
 from dataclasses import dataclass, field
 from decimal import ROUND_HALF_EVEN, ROUND_HALF_UP, Decimal
@@ -941,12 +942,14 @@ def _anneal(src: Source, pools: dict, fixed: dict, cells, free, rng):
                 pairs[(st, w)].append((nxt, sign))
                 pairs[nxt].append(((st, w), -sign))
 
-    def against(cand, other, sign):
-        # sign +1: the other (next) cell should not lie below; -1: not above
-        return sum(1 for a, b in zip(cand.vals, other.vals) if (b - a) * sign < 0)
-
     def trend_penalty(c, cand):
-        return sum(against(cand, current(o), sg) for o, sg in pairs[c])
+        # Edge values (whole knots) against each neighbour's direction: sign +1, the
+        # other (next) cell should not lie below; -1, not above. The search asks this
+        # twice a step, so the comparisons run in map() rather than in a generator.
+        n = 0
+        for o, sg in pairs[c]:
+            n += sum(map(operator.lt if sg > 0 else operator.gt, current(o).vals, cand.vals))
+        return n
 
     state["trend"] = sum(trend_penalty(c, current(c)) for c in cells) // 2
     miss = missed(state["deg"], len(state["lists"]), state["const"], state["min"], state["max"], state["differ"],
