@@ -200,7 +200,7 @@ void LineWriter::writeTo(const std::filesystem::path& path) const
 {
     if (const std::optional<std::string> refused = refusal(path.filename().string()))
         throw SavedLineRefused(*refused, 0);
-    SaveFileAtomically(path, m_bytes);
+    WriteFileAtomically(path, m_bytes);
 }
 
 namespace {

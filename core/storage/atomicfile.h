@@ -83,15 +83,6 @@ bool RemovedByAWriteOf(const std::string& temporary, const std::string& file, Le
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          LeftTemporaries left = LeftTemporaries::RemoveTheFiles);
 
-// WriteFileAtomically for a file the program saves again and again with the same bytes (its
-// settings and cabin files, saved on every switch between windows): a plain file of the user's
-// alone (one name, his, not another user's as the file system in use tells) that he may write
-// and that holds exactly `bytes` already is left as it is, since a replacement would leave the
-// same bytes, owner, group and permissions; only its stale temporaries go. Any other file,
-// and every file whose bytes differ, is written, flushed and replaced as WriteFileAtomically
-// does.
-void SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes);
-
 // The file a write of `path` writes: `path` itself, or the file its links lead to. Throws
 // FileWriteError, saying why, for a link that no write follows (another user's).
 std::filesystem::path FileWrittenFor(const std::filesystem::path& path);

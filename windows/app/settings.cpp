@@ -91,6 +91,6 @@ void SaveSettings()
     ui::form<Form1T>().storeToState();
     ui::form<Form1L>().storeToState();
     ui::form<Form1E>().storeToState();
-    SaveFileAtomically(SettingsFileToWrite(), settings::write(st));
+    WriteFileAtomically(SettingsFileToWrite(), settings::write(st));
     tellTextsNotKept(st);
 }
