@@ -358,6 +358,8 @@ private:
     // A reading of the cabin file that the configuration window, created by this window's
     // re-reading, takes instead of reading the file again.
     std::optional<std::optional<wb::Lines>> m_heldReading;
+    // Set while SameAsFormLoad runs: the reading stays held past the new tail's reading.
+    bool m_keepReadingForSetUp = false;
 
     // Arm lines of the configuration file that are not one number ("129,5"), by station: no
     // arm is taken from them, Go refuses a station in use that has one, and the file keeps

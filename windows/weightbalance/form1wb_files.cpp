@@ -47,7 +47,9 @@ bool Form1WB::SaveCurrentSettings()
 
 std::optional<wb::LineWriter> Form1WB::cabinFileLines() const
 {
-    if (!CurrentConfigFile()) return std::nullopt;
+    // Only a cabin that names no file has none to write; which spelling of it the folder holds
+    // is for the write to find.
+    if (!wb::ConfigFileName(App().ConfigName)) return std::nullopt;
     // What the window shows of a file it could not read, or of one that is missing, is not the
     // cabin's data: the file stays as it is (or absent) for the user to mend, or to write on
     // purpose from the configuration window.
@@ -290,13 +292,18 @@ void Form1WB::SwitchWBtoNewTail()
     // The cabin's stations and arms are read again: earlier results are not for them.
     if (m_computedLoading) resultsGone(ResultsGone::CabinRead);
     showResultsOfLoading();
-    // One reading serves this window and the configuration window its first re-reading creates.
+    // One reading serves this window and the configuration window its first re-reading creates
+    // (and, within a set-up that holds it longer, the layout that follows).
     const auto lines = ReadCabinFile();
     m_heldReading = lines;
     struct Release {
         std::optional<std::optional<wb::Lines>>& held;
-        ~Release() { held.reset(); }
-    } release{m_heldReading};
+        bool keep;
+        ~Release()
+        {
+            if (!keep) held.reset();
+        }
+    } release{m_heldReading, m_keepReadingForSetUp};
     FormWBconfig& config = ui::form<FormWBconfig>();
     if (!lines) return;
     const wb::CabinRecord cabin = wb::ReadCabinRecord(*lines);
@@ -309,6 +316,17 @@ void Form1WB::SwitchWBtoNewTail()
 void Form1WB::SameAsFormLoad()
 {
     const AppState& s = App();
+    // The cabin file is read once for the whole set-up: the layout of a font scheme takes the
+    // lines the new tail's reading read, as it would read them again a moment later.
+    m_keepReadingForSetUp = true;
+    struct Release {
+        Form1WB& w;
+        ~Release()
+        {
+            w.m_keepReadingForSetUp = false;
+            w.m_heldReading.reset();
+        }
+    } release{*this};
     SwitchWBtoNewTail();
     setCaption(QStringLiteral("Weight & Balance") + q(s.FormTitle[1]));
     if (windowState() != ui::vbMaximized) move(s.FormLeft, s.FormTop);
