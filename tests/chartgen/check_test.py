@@ -146,16 +146,21 @@ class Pinning(unittest.TestCase):
         self.assertEqual(run.returncode, 0, run.stderr)
         return json.loads(run.stdout)
 
+    def decoy(self, libraries) -> Path:
+        """A folder with copies of the reference libraries, standing in for another BLAS."""
+        decoy = Path(tempfile.mkdtemp(prefix="chartgen-decoy-"))
+        self.addCleanup(shutil.rmtree, decoy)
+        for d, n in libraries:
+            shutil.copyfile(d / n, decoy / n)
+        return decoy
+
     def test_generator_runs_on_reference_blas_and_baseline_code(self):
         sys.path.insert(0, str(CHARTGEN))
         from core import pinning
         blas, lapack = pinning.reference_dirs()
         libraries = ((blas, "libblas.so.3"), (lapack, "liblapack.so.3"))
         reference = sorted(str((d / n).resolve()) for d, n in libraries)
-        decoy = Path(tempfile.mkdtemp(prefix="chartgen-decoy-"))
-        self.addCleanup(shutil.rmtree, decoy)
-        for d, n in libraries:
-            shutil.copyfile(d / n, decoy / n)
+        decoy = self.decoy(libraries)
         decoys = sorted(str(decoy / n) for _, n in libraries)
         base = {k: v for k, v in os.environ.items() if k not in (pinning.MARK, "LD_PRELOAD")}
         for way, env in (("library path", {"LD_LIBRARY_PATH": str(decoy)}),
@@ -172,6 +177,47 @@ class Pinning(unittest.TestCase):
             with self.subTest("a numpy feature disabled already"):
                 pinned = self.probe("pinned", {**base, "NPY_DISABLE_CPU_FEATURES": active[-1]})
                 self.assertEqual(pinned["dispatch"], [])
+
+    def test_a_run_whose_numpy_is_not_pinned_neither_compares_nor_writes(self):
+        # The run is the re-executed one in every respect but numpy's library path, which
+        # puts the decoy first: numpy's pinning did not take. A source that computes with
+        # numpy must stop the run before its tables are compared or written.
+        sys.path.insert(0, str(CHARTGEN))
+        from core import pinning
+        blas, lapack = pinning.reference_dirs()
+        decoy = self.decoy(((blas, "libblas.so.3"), (lapack, "liblapack.so.3")))
+        base = {k: v for k, v in os.environ.items() if k not in (pinning.MARK, "LD_PRELOAD")}
+        env = {**pinning.pinned_environment(base, []), "LD_LIBRARY_PATH": str(decoy)}
+        source = "data/charts/obstacle/obstacle_flaps_appr_far.toml"
+        output = "performance/takeoff/generated/obstacle_flaps_appr_far"
+        cpp = output + ".cpp"
+        cases = [
+            # (what, arguments, committed .cpp as it stands: None for absent)
+            ("check of a table one digit off", ["--check"],
+             (ROOT / cpp).read_text(encoding="utf-8").replace("{1, {-202.81428,", "{1, {-202.81429,", 1)),
+            ("write of a missing table", [], None),
+        ]
+        for what, args, committed in cases:
+            with self.subTest(what):
+                root = Path(tempfile.mkdtemp(prefix="chartgen-unpinned-"))
+                self.addCleanup(shutil.rmtree, root)
+                (root / source).parent.mkdir(parents=True)
+                shutil.copyfile(ROOT / source, root / source)
+                if committed is not None:
+                    (root / cpp).parent.mkdir(parents=True)
+                    shutil.copyfile(ROOT / (output + ".h"), root / (output + ".h"))
+                    (root / cpp).write_text(committed, encoding="utf-8")
+                    self.assertNotEqual(committed, (ROOT / cpp).read_text(encoding="utf-8"))
+                run = subprocess.run([sys.executable, str(CHARTGEN / "chartgen.py"), "--root", str(root),
+                                      *args], capture_output=True, text=True, env=env, timeout=120)
+                self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+                self.assertIn(f"numpy runs on {decoy}", run.stderr)
+                self.assertNotIn("differs", run.stderr)
+                self.assertNotIn("wrote", run.stdout)
+                if committed is None:
+                    self.assertFalse((root / cpp).exists())
+                else:
+                    self.assertEqual((root / cpp).read_text(encoding="utf-8"), committed)
 
 
 if __name__ == "__main__":
