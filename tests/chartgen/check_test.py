@@ -136,6 +136,28 @@ print(json.dumps({{"libraries": sorted(map(str, pinning.linear_algebra_libraries
 '''
 
 
+# numpy's layout since 2.0: numpy.core._multiarray_umath is Python code that re-exports the
+# extension from numpy._core, and numpy refuses to load that extension twice in one process.
+NUMPY_2_LAYOUT = {
+    "numpy/__init__.py": "from . import _core\nfrom ._core._multiarray_umath import ufunc\n",
+    "numpy/_core/__init__.py": "from . import _multiarray_umath\n",
+    "numpy/_core/_multiarray_umath.py": (
+        "import sys\n"
+        "if getattr(sys, 'numpy_core_loaded', False):\n"
+        "    raise ImportError('cannot load module more than once per process')\n"
+        "sys.numpy_core_loaded = True\n"
+        "ufunc = type(len)\n"
+        "__cpu_dispatch__ = ['AVX2', 'AVX512F']\n"
+        "__cpu_features__ = {'AVX2': True, 'AVX512F': False}\n"),
+    "numpy/core/__init__.py": "",
+    "numpy/core/_multiarray_umath.py": (
+        "from numpy._core import _multiarray_umath\n"
+        "from numpy import ufunc\n"
+        "__cpu_dispatch__ = _multiarray_umath.__cpu_dispatch__\n"
+        "__cpu_features__ = _multiarray_umath.__cpu_features__\n"),
+}
+
+
 class Pinning(unittest.TestCase):
     """A BLAS put before the reference one (a copy of it standing in for OpenBLAS),
     on the library path or preloaded, is not the one the generator runs on."""
@@ -146,16 +168,21 @@ class Pinning(unittest.TestCase):
         self.assertEqual(run.returncode, 0, run.stderr)
         return json.loads(run.stdout)
 
+    def decoy(self, libraries) -> Path:
+        """A folder with copies of the reference libraries, standing in for another BLAS."""
+        decoy = Path(tempfile.mkdtemp(prefix="chartgen-decoy-"))
+        self.addCleanup(shutil.rmtree, decoy)
+        for d, n in libraries:
+            shutil.copyfile(d / n, decoy / n)
+        return decoy
+
     def test_generator_runs_on_reference_blas_and_baseline_code(self):
         sys.path.insert(0, str(CHARTGEN))
         from core import pinning
         blas, lapack = pinning.reference_dirs()
         libraries = ((blas, "libblas.so.3"), (lapack, "liblapack.so.3"))
         reference = sorted(str((d / n).resolve()) for d, n in libraries)
-        decoy = Path(tempfile.mkdtemp(prefix="chartgen-decoy-"))
-        self.addCleanup(shutil.rmtree, decoy)
-        for d, n in libraries:
-            shutil.copyfile(d / n, decoy / n)
+        decoy = self.decoy(libraries)
         decoys = sorted(str(decoy / n) for _, n in libraries)
         base = {k: v for k, v in os.environ.items() if k not in (pinning.MARK, "LD_PRELOAD")}
         for way, env in (("library path", {"LD_LIBRARY_PATH": str(decoy)}),
@@ -172,6 +199,62 @@ class Pinning(unittest.TestCase):
             with self.subTest("a numpy feature disabled already"):
                 pinned = self.probe("pinned", {**base, "NPY_DISABLE_CPU_FEATURES": active[-1]})
                 self.assertEqual(pinned["dispatch"], [])
+
+    def test_features_of_a_numpy_whose_core_module_is_python_are_read_by_importing_it(self):
+        # Run under half-made packages, such a module loads numpy's extension and then fails;
+        # numpy, imported after that, would refuse to load the extension again.
+        fake = Path(tempfile.mkdtemp(prefix="chartgen-numpy-"))
+        self.addCleanup(shutil.rmtree, fake)
+        for rel, text in NUMPY_2_LAYOUT.items():
+            (fake / rel).parent.mkdir(parents=True, exist_ok=True)
+            (fake / rel).write_text(text, encoding="utf-8")
+        code = (f"import json, sys; sys.path.insert(0, {str(CHARTGEN)!r}); from core import pinning; "
+                "print(json.dumps(pinning.dispatch_before_reexecution()))")
+        run = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True, timeout=60,
+                             env={**os.environ, "PYTHONPATH": str(fake)})
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertEqual(json.loads(run.stdout), ["AVX2"])
+
+    def test_a_run_whose_numpy_is_not_pinned_neither_compares_nor_writes(self):
+        # The run is the re-executed one in every respect but numpy's library path, which
+        # puts the decoy first: numpy's pinning did not take. A source that computes with
+        # numpy must stop the run before its tables are compared or written.
+        sys.path.insert(0, str(CHARTGEN))
+        from core import pinning
+        blas, lapack = pinning.reference_dirs()
+        decoy = self.decoy(((blas, "libblas.so.3"), (lapack, "liblapack.so.3")))
+        base = {k: v for k, v in os.environ.items() if k not in (pinning.MARK, "LD_PRELOAD")}
+        env = {**pinning.pinned_environment(base, []), "LD_LIBRARY_PATH": str(decoy)}
+        source = "data/charts/obstacle/obstacle_flaps_appr_far.toml"
+        output = "performance/takeoff/generated/obstacle_flaps_appr_far"
+        cpp = output + ".cpp"
+        cases = [
+            # (what, arguments, committed .cpp as it stands: None for absent)
+            ("check of a table one digit off", ["--check"],
+             (ROOT / cpp).read_text(encoding="utf-8").replace("{1, {-202.81428,", "{1, {-202.81429,", 1)),
+            ("write of a missing table", [], None),
+        ]
+        for what, args, committed in cases:
+            with self.subTest(what):
+                root = Path(tempfile.mkdtemp(prefix="chartgen-unpinned-"))
+                self.addCleanup(shutil.rmtree, root)
+                (root / source).parent.mkdir(parents=True)
+                shutil.copyfile(ROOT / source, root / source)
+                if committed is not None:
+                    (root / cpp).parent.mkdir(parents=True)
+                    shutil.copyfile(ROOT / (output + ".h"), root / (output + ".h"))
+                    (root / cpp).write_text(committed, encoding="utf-8")
+                    self.assertNotEqual(committed, (ROOT / cpp).read_text(encoding="utf-8"))
+                run = subprocess.run([sys.executable, str(CHARTGEN / "chartgen.py"), "--root", str(root),
+                                      *args], capture_output=True, text=True, env=env, timeout=120)
+                self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+                self.assertIn(f"numpy runs on {decoy}", run.stderr)
+                self.assertNotIn("differs", run.stderr)
+                self.assertNotIn("wrote", run.stdout)
+                if committed is None:
+                    self.assertFalse((root / cpp).exists())
+                else:
+                    self.assertEqual((root / cpp).read_text(encoding="utf-8"), committed)
 
 
 if __name__ == "__main__":

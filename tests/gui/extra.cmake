@@ -22,3 +22,11 @@ foreach(turkish IN ITEMS tr_TR.UTF-8 tr_TR.ISO-8859-9)
       TIMEOUT ${tavrin_entry_timeout} SKIP_RETURN_CODE ${tavrin_skip_status} COST 100)
   endforeach()
 endforeach()
+# A filter that selects no test there (a suite renamed away) fails its entry, saying so, rather
+# than passing on nothing.
+add_test(NAME run_in_locale/filter_selecting_nothing
+  COMMAND sh -c [=[out=$(sh "$0" tr_TR.UTF-8 "$1" --gtest_filter=RenamedAway.* 2>&1); rc=$?; printf '%s\n' "$out"; [ "$rc" -eq 1 ] && printf '%s' "$out" | grep -q 'filter RenamedAway[.][*] selects no test']=]
+          ${PROJECT_SOURCE_DIR}/tests/support/run_in_locale.sh $<TARGET_FILE:gui_tests>)
+set_tests_properties(run_in_locale/filter_selecting_nothing PROPERTIES
+  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} ENVIRONMENT QT_QPA_PLATFORM=offscreen
+  TIMEOUT ${tavrin_entry_timeout})

@@ -53,11 +53,15 @@ def dispatch_before_reexecution() -> list[str]:
     own, under stand-ins for its two packages, it costs a small part of `import numpy`,
     which would also start the machine's BLAS (OpenBLAS spawns its threads) only for
     the process to be replaced. The stand-ins are harmless there and only there: the
-    process runs nothing else before it is replaced. Should the extension not load
-    alone, numpy is imported as usual; either way the pinned run checks that no
-    dispatched feature is left on."""
+    process runs nothing else before it is replaced. Only the extension itself runs
+    there: where numpy.core._multiarray_umath is Python code (numpy 2 keeps it so, to
+    re-export numpy._core's extension), that code would load the extension under the
+    stand-ins and fail, and numpy refuses to load it a second time. Should the module
+    not be the extension, or not load alone, numpy is imported as usual; either way
+    the pinned run checks that no dispatched feature is left on."""
     if "numpy" in sys.modules:
         return active_dispatch()
+    import importlib.machinery
     import importlib.util
     from types import ModuleType
     try:
@@ -69,6 +73,9 @@ def dispatch_before_reexecution() -> list[str]:
             stand_in = ModuleType(name)
             stand_in.__path__ = [str(folder)]
             sys.modules[name] = stand_in
+        core = importlib.util.find_spec("numpy.core._multiarray_umath")
+        if core is None or not isinstance(core.loader, importlib.machinery.ExtensionFileLoader):
+            raise ImportError("numpy's core module is not its extension")
         umath = importlib.import_module("numpy.core._multiarray_umath")
         return _in_use(umath)
     except Exception:  # noqa: BLE001 (any failure: numpy's own import decides)
