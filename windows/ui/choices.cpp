@@ -606,7 +606,7 @@ void ComboBox::applyColors()
     const QColor halfway((text.red() + field.red()) / 2, (text.green() + field.green()) / 2,
                          (text.blue() + field.blue()) / 2);
     p.setColor(QPalette::PlaceholderText, readableOn(halfway, field, readableTextContrast(font())));
-    nativeWidget()->setPalette(p);
+    setPaletteWhereChanged(*nativeWidget(), p);
 }
 
 // ---------------------------------------------------------------- Frame

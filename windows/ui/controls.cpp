@@ -276,15 +276,15 @@ QColor Label::drawnTextColor() const
 
 void Label::applyColors()
 {
-    Control::applyColors();
     QWidget* w = nativeWidget();
-    w->setAutoFillBackground(!m_transparent && !(m_blankWhenEmpty && m_caption.isEmpty()));
+    QPalette p = controlPalette();
     if (m_minimumContrast > 0) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Active, QPalette::WindowText, drawnTextColor());
-        p.setColor(QPalette::Inactive, QPalette::WindowText, drawnTextColor());
-        w->setPalette(p);
+        const QColor text = drawnTextColor();
+        p.setColor(QPalette::Active, QPalette::WindowText, text);
+        p.setColor(QPalette::Inactive, QPalette::WindowText, text);
     }
+    setPaletteWhereChanged(*w, p);
+    w->setAutoFillBackground(!m_transparent && !(m_blankWhenEmpty && m_caption.isEmpty()));
 }
 
 // ---------------------------------------------------------------- TextBox
@@ -543,6 +543,28 @@ void TextBox::selectAll()
     else m_plain->selectAll();
 }
 
+namespace {
+
+// `desktop` with every role set explicitly, so that a widget given it takes none over from its
+// parent. Made again only when the desktop's palette is another: one palette is kept.
+QPalette everyRoleOf(const QPalette& desktop)
+{
+    static qint64 madeFrom = 0;
+    static QPalette own;
+    if (madeFrom != 0 && madeFrom == desktop.cacheKey()) return own;
+    QPalette made;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            if (role != QPalette::NoRole)
+                made.setColor(group, static_cast<QPalette::ColorRole>(role),
+                              desktop.color(group, static_cast<QPalette::ColorRole>(role)));
+    own = made;
+    madeFrom = desktop.cacheKey();
+    return own;
+}
+
+}  // namespace
+
 QColor TextBox::edgeColor(const QColor& field)
 {
     // The edge is drawn a shade darker than the palette's window colour: the window colour is
@@ -573,19 +595,11 @@ void TextBox::applyColors()
     p.setColor(QPalette::WindowText, toQColor(foreColor()));
     p.setColor(QPalette::Disabled, QPalette::Text, disabledTextColor(*nativeWidget(), foreColor()));
     p.setColor(QPalette::Disabled, QPalette::WindowText, disabledTextColor(*nativeWidget(), foreColor()));
-    nativeWidget()->setPalette(p);
+    setPaletteWhereChanged(*nativeWidget(), p);
     // Scroll bars keep the desktop's colours, whatever the colours of the text.
     if (auto* plain = qobject_cast<QPlainTextEdit*>(nativeWidget())) {
         for (QScrollBar* bar : {plain->verticalScrollBar(), plain->horizontalScrollBar()}) {
-            // Every role set explicitly, so that none is taken over from the text box.
-            const QPalette desktop = QApplication::palette(bar);
-            QPalette own;
-            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-                for (int role = 0; role < QPalette::NColorRoles; ++role)
-                    if (role != QPalette::NoRole)
-                        own.setColor(group, static_cast<QPalette::ColorRole>(role),
-                                     desktop.color(group, static_cast<QPalette::ColorRole>(role)));
-            bar->setPalette(own);
+            setPaletteWhereChanged(*bar, everyRoleOf(QApplication::palette(bar)));
         }
     }
 }
