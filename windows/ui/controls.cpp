@@ -333,7 +333,6 @@ QStringList TextBox::linesOutOfView() const
 
 QWidget* TextBox::createWidget(QWidget* parent)
 {
-    QWidget* keyTarget = nullptr;
     auto keyHook = [this](QEvent* e) {
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
@@ -367,8 +366,11 @@ QWidget* TextBox::createWidget(QWidget* parent)
         if (m_border >= 0) m_plain->setFrameStyle(m_border ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
         QObject::connect(m_plain, &QPlainTextEdit::textChanged, m_plain,
                          [this] { runGuarded([this] { userEdited(m_plain->toPlainText()); }); });
-        keyTarget = m_plain->viewport();
         new EventHook(m_plain, keyHook);
+        new EventHook(m_plain->viewport(), [this](QEvent* e) {
+            if (e->type() == QEvent::MouseButtonRelease && onClick) runGuarded(onClick);
+            return false;
+        });
     } else {
         m_line = new PastingLineEdit(parent);
         w = m_line;
@@ -382,20 +384,22 @@ QWidget* TextBox::createWidget(QWidget* parent)
         if (m_border >= 0) m_line->setFrame(m_border != 0);
         QObject::connect(m_line, &QLineEdit::textEdited, m_line,
                          [this](const QString& t) { runGuarded([this, t] { userEdited(t); }); });
-        keyTarget = m_line;
-        new EventHook(m_line, keyHook);
-        // A line longer than the box shows whole in a tip where the pointer rests on it.
-        new EventHook(m_line, [this](QEvent* e) {
-            if (e->type() != QEvent::ToolTip || !m_line->toolTip().isEmpty()) return false;
-            if (lineCutOff()) showPlainToolTip(static_cast<QHelpEvent*>(e)->globalPos(), m_line->text(), m_line);
-            else QToolTip::hideText();
-            return true;
+        // One hook for all the line takes: every box of a window is made each time the window is.
+        new EventHook(m_line, [this, keyHook](QEvent* e) {
+            switch (e->type()) {
+            case QEvent::MouseButtonRelease:
+                if (onClick) runGuarded(onClick);
+                return false;
+            case QEvent::ToolTip:
+                // A line longer than the box shows whole in a tip where the pointer rests on it.
+                if (!m_line->toolTip().isEmpty()) return false;
+                if (lineCutOff()) showPlainToolTip(static_cast<QHelpEvent*>(e)->globalPos(), m_line->text(), m_line);
+                else QToolTip::hideText();
+                return true;
+            default: return keyHook(e);
+            }
         });
     }
-    new EventHook(keyTarget, [this](QEvent* e) {
-        if (e->type() == QEvent::MouseButtonRelease && onClick) runGuarded(onClick);
-        return false;
-    });
     return w;
 }
 
