@@ -72,11 +72,13 @@ std::uint32_t drawnRgb(std::int32_t stored)
     return index < classicColours.size() ? classicColours[index] : 0;
 }
 
+double relativeLuminance(std::uint32_t rgb) { return luminance(rgb); }
+
+double contrastOfLuminances(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
 double contrastRatio(std::uint32_t rgbA, std::uint32_t rgbB)
 {
-    const double la = luminance(rgbA);
-    const double lb = luminance(rgbB);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return contrastOfLuminances(luminance(rgbA), luminance(rgbB));
 }
 
 }  // namespace colours
