@@ -45,10 +45,22 @@ double channelLuminance(std::uint32_t value)
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
+// Every control judges its colours as its window is made, each time the pilot opens the window:
+// the 256 values a channel can take are worked out once, by the same formula, when first asked.
+const std::array<double, 256>& channelLuminances()
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (std::uint32_t v = 0; v < t.size(); ++v) t[v] = channelLuminance(v);
+        return t;
+    }();
+    return table;
+}
+
 double luminance(std::uint32_t v)
 {
-    return 0.2126 * channelLuminance(v & 0xFF) + 0.7152 * channelLuminance((v >> 8) & 0xFF) +
-           0.0722 * channelLuminance((v >> 16) & 0xFF);
+    const std::array<double, 256>& channel = channelLuminances();
+    return 0.2126 * channel[v & 0xFF] + 0.7152 * channel[(v >> 8) & 0xFF] + 0.0722 * channel[(v >> 16) & 0xFF];
 }
 
 }  // namespace
@@ -60,11 +72,13 @@ std::uint32_t drawnRgb(std::int32_t stored)
     return index < classicColours.size() ? classicColours[index] : 0;
 }
 
+double relativeLuminance(std::uint32_t rgb) { return luminance(rgb); }
+
+double contrastOfLuminances(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
 double contrastRatio(std::uint32_t rgbA, std::uint32_t rgbB)
 {
-    const double la = luminance(rgbA);
-    const double lb = luminance(rgbB);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return contrastOfLuminances(luminance(rgbA), luminance(rgbB));
 }
 
 }  // namespace colours

@@ -243,3 +243,34 @@ TEST_F(NightPage, TheCabinNameReadsOnTheNightPage)
 }
 
 }  // namespace
+
+namespace {
+
+// The answer for a pair of colours is the one it is whatever was asked before: asked over a grid
+// of text and background colours in one order and again in the other, with both minimums, every
+// answer is the same, reads at its minimum, and is the text colour itself wherever that reads.
+TEST(ReadableOn, AnswersEachPairAsItWouldAloneWhateverWasAskedBefore)
+{
+    std::vector<QColor> colours;
+    for (int r = 0; r < 256; r += 51)
+        for (int g = 0; g < 256; g += 85)
+            for (int b = 0; b < 256; b += 85) colours.emplace_back(r, g, b);
+    struct Asked {
+        QColor text, back;
+        double minimum;
+        QColor answer;
+    };
+    std::vector<Asked> asked;
+    for (double minimum : {3.0, 4.5})
+        for (const QColor& text : colours)
+            for (const QColor& back : colours) asked.push_back({text, back, minimum, ui::readableOn(text, back, minimum)});
+    for (auto a = asked.rbegin(); a != asked.rend(); ++a) {
+        const QColor again = ui::readableOn(a->text, a->back, a->minimum);
+        ASSERT_EQ(again, a->answer) << a->text.name().toStdString() << " on " << a->back.name().toStdString();
+        EXPECT_GE(ui::contrastRatio(again, a->back), a->minimum);
+        if (ui::contrastRatio(a->text, a->back) >= a->minimum) EXPECT_EQ(again, a->text);
+        else EXPECT_NE(again, a->text);
+    }
+}
+
+}  // namespace

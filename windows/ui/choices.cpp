@@ -37,9 +37,9 @@ public:
     FrameWidget(Frame* owner, QWidget* parent) : QWidget(parent), m_owner(owner) {}
     void paintEvent(QPaintEvent*) override
     {
-        QPainter p(this);
-        if (autoFillBackground()) p.fillRect(rect(), palette().color(QPalette::Window));
+        // The background is Qt's to fill: the frame's control sets it to fill with its colour.
         if (!m_owner->border()) return;
+        QPainter p(this);
         const QFontMetrics fm(font());
         const int y = m_owner->caption().isEmpty() ? 0 : fm.height() / 2;
         const QRect r(0, y, width() - 1, height() - 1 - y);
@@ -606,7 +606,7 @@ void ComboBox::applyColors()
     const QColor halfway((text.red() + field.red()) / 2, (text.green() + field.green()) / 2,
                          (text.blue() + field.blue()) / 2);
     p.setColor(QPalette::PlaceholderText, readableOn(halfway, field, readableTextContrast(font())));
-    nativeWidget()->setPalette(p);
+    setPaletteWhereChanged(*nativeWidget(), p);
 }
 
 // ---------------------------------------------------------------- Frame

@@ -263,22 +263,37 @@ double readableTextContrast(const FontSpec& font)
     return font.size >= 18 || (font.bold && font.size >= 14) ? 3.0 : 4.5;
 }
 
-void Control::applyColors()
+void setPaletteWhereChanged(QWidget& w, const QPalette& p)
+{
+    // Qt resolves a palette set against the one the widget inherits and keeps the roles set;
+    // the same colours under the same roles set resolve to the palette it has.
+    const QPalette& now = w.palette();
+    if (w.testAttribute(Qt::WA_SetPalette) && p.resolveMask() == now.resolveMask() && p == now) return;
+    w.setPalette(p);
+}
+
+QPalette Control::controlPalette() const
 {
     QPalette p = m_widget->palette();
-    p.setColor(QPalette::Window, toQColor(m_back));
+    const QColor back = toQColor(m_back);
+    p.setColor(QPalette::Window, back);
     // A caption reads on the control whatever colours a scheme or the night view gives it: a
     // text colour too near the background is drawn just far enough toward black or white.
-    const QColor text = readableOn(toQColor(m_fore), toQColor(m_back), readableTextContrast(m_font));
+    const QColor text = readableOn(toQColor(m_fore), back, readableTextContrast(m_font));
     p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Button, toQColor(m_back));
+    p.setColor(QPalette::Button, back);
     p.setColor(QPalette::ButtonText, text);
     // A control disabled itself shows its text greyed; one disabled only with its window keeps
     // its look, as on the desktop.
     const QColor disabledText = disabledTextColor(*m_widget, m_fore);
     p.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
     p.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
-    m_widget->setPalette(p);
+    return p;
+}
+
+void Control::applyColors()
+{
+    setPaletteWhereChanged(*m_widget, controlPalette());
     m_widget->setAutoFillBackground(true);
 }
 

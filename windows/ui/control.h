@@ -19,6 +19,11 @@ namespace ui {
 // The text colour a control shows while disabled: grey when the control itself was disabled,
 // its own text colour when only its window was.
 QColor disabledTextColor(const QWidget& w, Color fore);
+// Gives `w` the palette `p`, which was made from its own: where that changed none of its colours,
+// the widget is left as it is. A window's controls are coloured again each time one is enabled
+// or recoloured, mostly to the colours they have, and a palette set costs a resolve against the
+// parent's and an event to the widget and each of its children.
+void setPaletteWhereChanged(QWidget& w, const QPalette& p);
 
 class OptionButton;
 class Form;
@@ -212,6 +217,9 @@ protected:
     // Applies colours; controls whose widgets use other palette roles override it. Called only
     // once the widget exists.
     virtual void applyColors();
+    // The widget's palette with the control's colours: its background, its text readable on it
+    // and the text a disabled control shows.
+    QPalette controlPalette() const;
     void setColorsQuietly(Color back, Color fore) { m_back = back; m_fore = fore; }
     // The name the control gives those named after it (a label's caption); none by default.
     virtual QString nameForOthers() const { return QString(); }

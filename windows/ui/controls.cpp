@@ -276,15 +276,15 @@ QColor Label::drawnTextColor() const
 
 void Label::applyColors()
 {
-    Control::applyColors();
     QWidget* w = nativeWidget();
-    w->setAutoFillBackground(!m_transparent && !(m_blankWhenEmpty && m_caption.isEmpty()));
+    QPalette p = controlPalette();
     if (m_minimumContrast > 0) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Active, QPalette::WindowText, drawnTextColor());
-        p.setColor(QPalette::Inactive, QPalette::WindowText, drawnTextColor());
-        w->setPalette(p);
+        const QColor text = drawnTextColor();
+        p.setColor(QPalette::Active, QPalette::WindowText, text);
+        p.setColor(QPalette::Inactive, QPalette::WindowText, text);
     }
+    setPaletteWhereChanged(*w, p);
+    w->setAutoFillBackground(!m_transparent && !(m_blankWhenEmpty && m_caption.isEmpty()));
 }
 
 // ---------------------------------------------------------------- TextBox
@@ -333,7 +333,6 @@ QStringList TextBox::linesOutOfView() const
 
 QWidget* TextBox::createWidget(QWidget* parent)
 {
-    QWidget* keyTarget = nullptr;
     auto keyHook = [this](QEvent* e) {
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
@@ -367,8 +366,11 @@ QWidget* TextBox::createWidget(QWidget* parent)
         if (m_border >= 0) m_plain->setFrameStyle(m_border ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
         QObject::connect(m_plain, &QPlainTextEdit::textChanged, m_plain,
                          [this] { runGuarded([this] { userEdited(m_plain->toPlainText()); }); });
-        keyTarget = m_plain->viewport();
         new EventHook(m_plain, keyHook);
+        new EventHook(m_plain->viewport(), [this](QEvent* e) {
+            if (e->type() == QEvent::MouseButtonRelease && onClick) runGuarded(onClick);
+            return false;
+        });
     } else {
         m_line = new PastingLineEdit(parent);
         w = m_line;
@@ -382,20 +384,22 @@ QWidget* TextBox::createWidget(QWidget* parent)
         if (m_border >= 0) m_line->setFrame(m_border != 0);
         QObject::connect(m_line, &QLineEdit::textEdited, m_line,
                          [this](const QString& t) { runGuarded([this, t] { userEdited(t); }); });
-        keyTarget = m_line;
-        new EventHook(m_line, keyHook);
-        // A line longer than the box shows whole in a tip where the pointer rests on it.
-        new EventHook(m_line, [this](QEvent* e) {
-            if (e->type() != QEvent::ToolTip || !m_line->toolTip().isEmpty()) return false;
-            if (lineCutOff()) showPlainToolTip(static_cast<QHelpEvent*>(e)->globalPos(), m_line->text(), m_line);
-            else QToolTip::hideText();
-            return true;
+        // One hook for all the line takes: every box of a window is made each time the window is.
+        new EventHook(m_line, [this, keyHook](QEvent* e) {
+            switch (e->type()) {
+            case QEvent::MouseButtonRelease:
+                if (onClick) runGuarded(onClick);
+                return false;
+            case QEvent::ToolTip:
+                // A line longer than the box shows whole in a tip where the pointer rests on it.
+                if (!m_line->toolTip().isEmpty()) return false;
+                if (lineCutOff()) showPlainToolTip(static_cast<QHelpEvent*>(e)->globalPos(), m_line->text(), m_line);
+                else QToolTip::hideText();
+                return true;
+            default: return keyHook(e);
+            }
         });
     }
-    new EventHook(keyTarget, [this](QEvent* e) {
-        if (e->type() == QEvent::MouseButtonRelease && onClick) runGuarded(onClick);
-        return false;
-    });
     return w;
 }
 
@@ -543,6 +547,28 @@ void TextBox::selectAll()
     else m_plain->selectAll();
 }
 
+namespace {
+
+// `desktop` with every role set explicitly, so that a widget given it takes none over from its
+// parent. Made again only when the desktop's palette is another: one palette is kept.
+QPalette everyRoleOf(const QPalette& desktop)
+{
+    static qint64 madeFrom = 0;
+    static QPalette own;
+    if (madeFrom != 0 && madeFrom == desktop.cacheKey()) return own;
+    QPalette made;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            if (role != QPalette::NoRole)
+                made.setColor(group, static_cast<QPalette::ColorRole>(role),
+                              desktop.color(group, static_cast<QPalette::ColorRole>(role)));
+    own = made;
+    madeFrom = desktop.cacheKey();
+    return own;
+}
+
+}  // namespace
+
 QColor TextBox::edgeColor(const QColor& field)
 {
     // The edge is drawn a shade darker than the palette's window colour: the window colour is
@@ -573,19 +599,11 @@ void TextBox::applyColors()
     p.setColor(QPalette::WindowText, toQColor(foreColor()));
     p.setColor(QPalette::Disabled, QPalette::Text, disabledTextColor(*nativeWidget(), foreColor()));
     p.setColor(QPalette::Disabled, QPalette::WindowText, disabledTextColor(*nativeWidget(), foreColor()));
-    nativeWidget()->setPalette(p);
+    setPaletteWhereChanged(*nativeWidget(), p);
     // Scroll bars keep the desktop's colours, whatever the colours of the text.
     if (auto* plain = qobject_cast<QPlainTextEdit*>(nativeWidget())) {
         for (QScrollBar* bar : {plain->verticalScrollBar(), plain->horizontalScrollBar()}) {
-            // Every role set explicitly, so that none is taken over from the text box.
-            const QPalette desktop = QApplication::palette(bar);
-            QPalette own;
-            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-                for (int role = 0; role < QPalette::NColorRoles; ++role)
-                    if (role != QPalette::NoRole)
-                        own.setColor(group, static_cast<QPalette::ColorRole>(role),
-                                     desktop.color(group, static_cast<QPalette::ColorRole>(role)));
-            bar->setPalette(own);
+            setPaletteWhereChanged(*bar, everyRoleOf(QApplication::palette(bar)));
         }
     }
 }

@@ -116,7 +116,7 @@ void RichTextBox::applyColors()
     QPalette p = widget()->palette();
     p.setColor(QPalette::Base, toQColor(backColor()));
     p.setColor(QPalette::Text, readableOn(toQColor(foreColor()), toQColor(backColor()), readableTextContrast(font())));
-    widget()->setPalette(p);
+    setPaletteWhereChanged(*widget(), p);
 }
 
 // ---------------------------------------------------------------- content
