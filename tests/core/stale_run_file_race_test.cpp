@@ -1,38 +1,45 @@
 // Starts racing for a folder held through a run file that a killed copy left: exactly one of
-// them holds it. Each start is a process forked from this small test program, which costs a
-// fraction of a fork of the window tests' program, so that the rounds race and not the forks.
-#include "core/storage/atomicfile.h"
+// them holds it. Each start is a small program of its own (tests/racing_start), spawned without
+// a copy of this test program's memory, so that the rounds race and not the starts.
 #include "core/storage/folderlock.h"
 #include "tests/core/scratch_folder.h"
-#include "tests/support/faulty_files.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <csignal>
-#include <initializer_list>
+#include <fcntl.h>
+#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+extern char** environ;
+
 namespace {
 
 namespace fs = std::filesystem;
 
-// A start on the folder in a process of its own, kept until it is killed, as a crash or a kill
-// ends a copy: whether it holds the folder, said on `said` once `go` has been read (at once
-// where `go` is -1). The pipes' other ends are closed in it, so that each reads its end.
-pid_t Start(const fs::path& folder, int go, int said, std::initializer_list<int> otherEnds)
+// A start on the folder, in a folder that takes no lock, in a process of its own kept until it
+// is killed, as a crash or a kill ends a copy: on `said` it says 'r' once it waits for `go` to
+// end (at once where `go` is -1), then whether it holds the folder, 'h', or not, 'x'. The
+// pipes are made closed on exec, so that each start holds only its two ends; -1 where it
+// cannot be started.
+pid_t Start(const fs::path& folder, int go, int said)
 {
-    const pid_t pid = ::fork();
-    if (pid != 0) return pid;
-    for (const int end : otherEnds) ::close(end);
-    char c = 0;
-    if (go >= 0 && ::read(go, &c, 1) < 0) ::_exit(1);   // released when the test closes its end
-    c = HoldProgramFolder(folder) == FolderHold::Held ? 'h' : 'x';
-    if (::write(said, &c, 1) != 1) ::_exit(1);
-    for (;;) ::pause();
+    posix_spawn_file_actions_t ends;
+    posix_spawn_file_actions_init(&ends);
+    if (go >= 0)
+        posix_spawn_file_actions_adddup2(&ends, go, STDIN_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&ends, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&ends, said, STDOUT_FILENO);
+    const std::string program = TAVRIN_RACING_START, where = folder.string();
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(where.c_str()), nullptr};
+    pid_t pid = -1;
+    const int err = ::posix_spawn(&pid, program.c_str(), &ends, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&ends);
+    return err == 0 ? pid : -1;
 }
 
 void Kill(pid_t pid)
@@ -44,18 +51,6 @@ void Kill(pid_t pid)
 class StaleRunFile : public ScratchFolder {
 protected:
     StaleRunFile() : ScratchFolder("tavrin_stale_run_") {}
-    void SetUp() override
-    {
-        ScratchFolder::SetUp();
-        // A folder that takes no lock (a network folder without its lock service): it is held
-        // through its run file.
-        Faults().setStepHook([](FileStep step, const fs::path&) { return step == FileStep::Lock ? ENOLCK : 0; });
-    }
-    void TearDown() override
-    {
-        Faults().setStepHook(nullptr);
-        ScratchFolder::TearDown();
-    }
 };
 
 // Starts released at once on a folder whose run file names a copy that was killed: in every
@@ -65,11 +60,12 @@ TEST_F(StaleRunFile, OfStartsRacingForItOneGoesOn)
 {
     {
         int said[2];
-        ASSERT_EQ(::pipe(said), 0);
-        const pid_t killed = Start(dir, -1, said[1], {said[0]});
+        ASSERT_EQ(::pipe2(said, O_CLOEXEC), 0);
+        const pid_t killed = Start(dir, -1, said[1]);
         ::close(said[1]);
-        char c = 0;
-        const bool held = ::read(said[0], &c, 1) == 1 && c == 'h';
+        ASSERT_GT(killed, 0) << TAVRIN_RACING_START << " cannot be started";
+        char c[2] = {};
+        const bool held = ::read(said[0], &c[0], 1) == 1 && ::read(said[0], &c[1], 1) == 1 && c[1] == 'h';
         ::close(said[0]);
         Kill(killed);
         ASSERT_TRUE(held);
@@ -79,19 +75,25 @@ TEST_F(StaleRunFile, OfStartsRacingForItOneGoesOn)
     std::string first;
     for (int round = 0; round < kRounds; ++round) {
         int go[2], said[2];
-        ASSERT_EQ(::pipe(go), 0);
-        ASSERT_EQ(::pipe(said), 0);
+        ASSERT_EQ(::pipe2(go, O_CLOEXEC), 0);
+        ASSERT_EQ(::pipe2(said, O_CLOEXEC), 0);
         pid_t starters[kStarters];
-        for (pid_t& starter : starters) starter = Start(dir, go[0], said[1], {go[1], said[0]});
+        int started = 0;
+        for (pid_t& starter : starters) started += (starter = Start(dir, go[0], said[1])) > 0;
         ::close(go[0]);
         ::close(said[1]);
+        // Released together once all of them wait: a start still being loaded would come late.
+        int ready = 0, held = 0, told = 0;
+        for (char c = 0; started == kStarters && ready < kStarters && ::read(said[0], &c, 1) == 1;) ready += c == 'r';
         ::close(go[1]);
-        int held = 0, told = 0;
-        for (char c = 0; told < kStarters && ::read(said[0], &c, 1) == 1; ++told) held += c == 'h';
+        for (char c = 0; ready == kStarters && told < kStarters && ::read(said[0], &c, 1) == 1; ++told) held += c == 'h';
         ::close(said[0]);
         // All ended at once: each one's end is the system's work, done side by side.
-        for (const pid_t starter : starters) ::kill(starter, SIGKILL);
-        for (const pid_t starter : starters) ::waitpid(starter, nullptr, 0);
+        for (const pid_t starter : starters)
+            if (starter > 0) ::kill(starter, SIGKILL);
+        for (const pid_t starter : starters)
+            if (starter > 0) ::waitpid(starter, nullptr, 0);
+        ASSERT_EQ(started, kStarters) << TAVRIN_RACING_START << " cannot be started";
         if (held != 1 || told != kStarters) {
             if (roundsWrong++ == 0)
                 first = "round " + std::to_string(round) + ": " + std::to_string(held) + " of " +
