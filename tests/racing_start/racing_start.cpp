@@ -7,7 +7,10 @@
 #include "tests/support/faulty_files.h"
 
 #include <cerrno>
+#include <chrono>
 #include <pwd.h>
+#include <random>
+#include <thread>
 #include <unistd.h>
 
 // Linked whole into itself, the program could read the system's user list only through the
@@ -20,6 +23,19 @@ int main(int argc, char* argv[])
 {
     if (argc != 2) return 2;
     Faults().setStepHook([](FileStep step, const std::filesystem::path&) { return step == FileStep::Lock ? ENOLCK : 0; });
+    // Between opening the run file and taking it over, each start is held for a moment of its
+    // own (up to about two takeovers' length), as the system may hold a start at any step: a
+    // start that judged the run file stale then often goes on after another took it over, which
+    // the takeover must see for itself. Starts released together pass that step in lockstep,
+    // and would meet that moment in hardly a round of hundreds.
+    const auto pause = std::chrono::microseconds(std::minstd_rand(static_cast<unsigned>(::getpid()))() % 5000);
+    Faults().setForeignFiles([pause, held = false](const std::filesystem::path& file) mutable {
+        if (!held && file.filename() == kProgramRunFile) {
+            held = true;
+            std::this_thread::sleep_for(pause);
+        }
+        return false;
+    });
     char c = 'r';
     if (::write(STDOUT_FILENO, &c, 1) != 1 || ::read(STDIN_FILENO, &c, 1) < 0) return 1;
     c = HoldProgramFolder(argv[1]) == FolderHold::Held ? 'h' : 'x';
