@@ -297,7 +297,7 @@ struct RunFileFound {
     bool theUsers = false;          // a plain file of the user's own
     struct stat st {};
     std::optional<RunFacts> facts;  // the process it names; nothing where it names none (yet)
-    std::string owner;              // the user it belongs to
+    std::string owner;              // another user's: whose it is; empty for the user's own
     int unreadable = 0;             // the system's reason where nothing there could be looked at
 };
 
@@ -346,7 +346,9 @@ RunFileFound FindRunFile(const std::filesystem::path& file)
     }
     const std::optional<std::string> owner = RunFileOwner(file, found.st);
     found.theUsers = !owner;
-    found.owner = owner.value_or(UserName(::geteuid()));
+    // Named only for another user's: asking the system's user list for a name nobody reads
+    // cost each start (each racing start too) more than all else it does with the file.
+    if (owner) found.owner = *owner;
     const std::optional<std::string> bytes = ReadOpenFileBytes(fd, 4096);
     if (bytes) found.facts = ReadRunFile(*bytes);
     return found;

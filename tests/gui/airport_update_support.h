@@ -441,8 +441,12 @@ inline std::string Grouped(std::size_t n)
     return digits;
 }
 
-// 400,000 header lines of names of their own ("X-1: v"), each ending in CR LF.
-inline constexpr int kManyHeaderLines = 400'000;
+// The headers without end are a tenth or so beyond the megabyte the transfer takes before it
+// names such a header: the network library reads a header a byte at a time, one call to the
+// system for each, so that each megabyte sent costs seconds and shows nothing more.
+//
+// 100,000 header lines of names of their own ("X-1: v"), each ending in CR LF: 1,188,895 bytes.
+inline constexpr int kManyHeaderLines = 100'000;
 inline std::string ManyHeaderLines()
 {
     std::string lines;
@@ -460,8 +464,8 @@ inline std::size_t ManyHeaderLinesSize()
     return size;
 }
 
-// A header line of 2 MB.
-inline std::string LongHeaderLine() { return "X-Filler: " + std::string(2'000'000, 'a'); }
+// A header line of 1.1 MB.
+inline std::string LongHeaderLine() { return "X-Filler: " + std::string(1'100'000, 'a'); }
 
 // Far more than a transfer can take before its deadline at one byte every five seconds.
 inline std::string ManyRecords()

@@ -136,13 +136,13 @@ const FailedUpdateRow failedRows[] = {
      kDatabaseNotSent + "\r\nThe server answered 200 \"OK\" for Osam87.ini, with nothing in it."},
     {"server_stops_answering", NewStamp(), {200, NewAirportFile()}, {200, NewRunwayFile(), UpdateServer::Mode::Hang},
      kUpdateNoConnection + "\r\nThe server sent nothing for 30 s (0 bytes of Sesta87.ini)."},
-    // A header line of 2 MB that does not end: the library says nothing while it reads it, and
-    // the server's bytes are told, not silence.
+    // A header line beyond the megabyte that does not end: the library says nothing while it
+    // reads it, and the server's bytes are told, not silence.
     {"header_line_without_end", NewStamp(),
      {200, NewAirportFile(), UpdateServer::Mode::EndlessHeader, FrmDbUpdate::kSilenceMs},
      {200, NewRunwayFile()},
      kUpdateNoConnection + "\r\nThe server began its answer for Osam87.ini, but its header had not ended after "
-                           "2,000,027 bytes (a header takes a few hundred); nothing of it could be used.",
+                           "1,100,027 bytes (a header takes a few hundred); nothing of it could be used.",
      LongHeaderLine},
     {"header_lines_without_end", NewStamp(),
      {200, NewAirportFile(), UpdateServer::Mode::EndlessHeader, FrmDbUpdate::kSilenceMs},

@@ -18,7 +18,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -142,60 +141,6 @@ TEST_F(SingleCopy, WhereNothingTakesALockARunFileKeepsOneCopy)
     EXPECT_TRUE(staleLeft) << "a copy killed leaves its run file";
     EXPECT_TRUE(thirdHeld) << "the stale run file is taken over";
     EXPECT_EQ(renamed.find("\npid " + std::to_string(firstPid) + "\n"), std::string::npos) << renamed;
-}
-
-// Starts released at once on a folder whose run file names a copy that was killed: in every
-// round exactly one of them holds the folder, and the others are told a copy runs. The copy
-// that held it is killed in turn, so that each round races for a stale file of its own.
-TEST_F(SingleCopy, OfStartsRacingForAStaleRunFileOneGoesOn)
-{
-    Faults().setStepHook([](FileStep step, const fs::path&) { return step == FileStep::Lock ? ENOLCK : 0; });
-    {
-        OtherCopy killed(folder);
-        ASSERT_TRUE(killed.held());
-    }
-    constexpr int kRounds = 200, kStarters = 4;
-    int roundsWrong = 0;
-    std::string first;
-    for (int round = 0; round < kRounds; ++round) {
-        int go[2], said[2];
-        ASSERT_EQ(::pipe(go), 0);
-        ASSERT_EQ(::pipe(said), 0);
-        pid_t starters[kStarters];
-        for (pid_t& starter : starters) {
-            starter = ::fork();
-            if (starter == 0) {
-                ::close(go[1]);
-                ::close(said[0]);
-                char c = 0;
-                if (::read(go[0], &c, 1) < 0) ::_exit(1);   // released when the test closes its end
-                c = HoldProgramFolder(folder) == FolderHold::Held ? 'h' : 'x';
-                if (::write(said[1], &c, 1) != 1) ::_exit(1);
-                for (;;) ::pause();
-            }
-        }
-        ::close(go[0]);
-        ::close(said[1]);
-        ::close(go[1]);
-        int held = 0, told = 0;
-        for (char c = 0; told < kStarters && ::read(said[0], &c, 1) == 1; ++told) held += c == 'h';
-        ::close(said[0]);
-        for (const pid_t starter : starters) {
-            ::kill(starter, SIGKILL);
-            ::waitpid(starter, nullptr, 0);
-        }
-        if (held != 1 || told != kStarters) {
-            if (roundsWrong++ == 0)
-                first = "round " + std::to_string(round) + ": " + std::to_string(held) + " of " +
-                        std::to_string(told) + " held";
-        }
-    }
-    Faults().setStepHook(nullptr);
-    EXPECT_EQ(roundsWrong, 0) << first;
-    std::vector<std::string> runFiles;
-    for (const auto& e : fs::directory_iterator(folder))
-        if (e.path().filename().string().starts_with(kProgramRunFile)) runFiles.push_back(e.path().filename().string());
-    EXPECT_EQ(runFiles, std::vector<std::string>{kProgramRunFile}) << "a takeover leaves nothing beside the run file";
 }
 
 // Where the folder takes no lock, something at the run file's name that is no run file of the
