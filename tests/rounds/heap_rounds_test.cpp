@@ -298,16 +298,15 @@ protected:
 
 private:
     // The dialog shown is answered from its own event loop; until it is the modal window in
-    // use, the answer waits for the loop's next turn.
+    // use, the answer waits for the loop's next turn. A dialog that stays up after its answer
+    // (a file dialog that, having said it finds no such file, goes on asking) is answered
+    // again, with the next file or a cancel: it is not shown anew, and would wait for good.
     void answerWhenUp(QWidget* shown)
     {
         QTimer::singleShot(0, this, [this, dialog = QPointer<QWidget>(shown)] {
             if (!dialog || !dialog->isVisible()) return;
-            if (QApplication::activeModalWidget() != dialog) {
-                answerWhenUp(dialog);
-                return;
-            }
-            answer();
+            if (QApplication::activeModalWidget() == dialog) answer();
+            if (dialog && dialog->isVisible()) answerWhenUp(dialog);
         });
     }
 
