@@ -1,9 +1,11 @@
 // In night view and on every colour swatch, every input box of the takeoff and landing windows
 // shows where the pilot types (its edge, or its field, stands out from what surrounds it, as
-// drawn on the screen), and every label of the case reads on what it is drawn on.
+// drawn on the screen), every label of the case reads on what it is drawn on, and every frame
+// of the window shows its own background, also once the window has been resized.
 #include "options_support.h"
 
 #include "windows/ui/colors.h"
+#include "windows/ui/controls.h"
 
 #include <QImage>
 #include <QWidget>
@@ -70,6 +72,31 @@ protected:
         }
     }
 
+    // Where no child covers it, a frame shows its background colour in the window's image: a
+    // pixel a few in from its edges on each side, clear of its border and caption.
+    static void expectFramesFilled(cases::CaseForm& f)
+    {
+        QWidget* window = f.window();
+        const QImage image = window->grab().toImage();
+        int seen = 0;
+        for (ui::Control* c : f.controls()) {
+            auto* frame = dynamic_cast<ui::Frame*>(c);
+            QWidget* w = frame ? frame->widget() : nullptr;
+            if (!w || !w->isVisibleTo(window) || w->width() < 12 || w->height() < 40) continue;
+            const QColor back = ui::toQColor(frame->backColor());
+            for (const QPoint inner : {QPoint(4, w->height() / 2), QPoint(w->width() - 5, w->height() / 2),
+                                       QPoint(w->width() / 2, w->height() - 5)}) {
+                if (w->childAt(inner)) continue;
+                const QPoint at = w->mapTo(window, inner);
+                if (!image.rect().contains(at)) continue;
+                ++seen;
+                EXPECT_EQ(image.pixelColor(at).name().toStdString(), back.name().toStdString())
+                    << frame->name().toStdString() << " at " << inner.x() << "," << inner.y();
+            }
+        }
+        EXPECT_GT(seen, 0);
+    }
+
     static bool inside(const ui::Control& c, const ui::Control& frame)
     {
         for (const auto* p = dynamic_cast<const ui::Control*>(&c.container()); p;
@@ -96,6 +123,9 @@ TEST_P(BoxEdges, EveryBoxShowsWhereThePilotTypes)
     if (row.nightView) {
         FormOptions::doCommandInvertBlack();
         expectEveryBoxAndLabelSeen(f);
+        expectFramesFilled(f);
+        f.window()->resize(f.window()->width() + 37, f.window()->height() + 23);
+        expectFramesFilled(f);
         return;
     }
     for (int n = 1; n <= 15; ++n) {
@@ -104,6 +134,7 @@ TEST_P(BoxEdges, EveryBoxShowsWhereThePilotTypes)
         d.Picture(n).click();
         d.CommandSave.click();
         expectEveryBoxAndLabelSeen(f);
+        expectFramesFilled(f);
     }
 }
 
