@@ -23,9 +23,8 @@ namespace fs = std::filesystem;
 // A start on the folder, in a folder that takes no lock, in a process of its own kept until it
 // is killed, as a crash or a kill ends a copy: on `said` it says 'r' once it waits for `go` to
 // end (at once where `go` is -1), then whether it holds the folder, 'h', is told that a copy
-// runs, 'u', or neither, 'x'. The
-// pipes are made closed on exec, so that each start holds only its two ends; -1 where it
-// cannot be started.
+// runs, 'u', or neither, 'x'. The pipes are made closed on exec, so that each start holds only
+// its two ends; -1 where it cannot be started.
 pid_t Start(const fs::path& folder, int go, int said)
 {
     posix_spawn_file_actions_t ends;
