@@ -22,9 +22,9 @@ namespace fs = std::filesystem;
 
 // A start on the folder, in a folder that takes no lock, in a process of its own kept until it
 // is killed, as a crash or a kill ends a copy: on `said` it says 'r' once it waits for `go` to
-// end (at once where `go` is -1), then whether it holds the folder, 'h', or not, 'x'. The
-// pipes are made closed on exec, so that each start holds only its two ends; -1 where it
-// cannot be started.
+// end (at once where `go` is -1), then whether it holds the folder, 'h', is told that a copy
+// runs, 'u', or neither, 'x'. The pipes are made closed on exec, so that each start holds only
+// its two ends; -1 where it cannot be started.
 pid_t Start(const fs::path& folder, int go, int said)
 {
     posix_spawn_file_actions_t ends;
@@ -83,10 +83,13 @@ TEST_F(StaleRunFile, OfStartsRacingForItOneGoesOn)
         ::close(go[0]);
         ::close(said[1]);
         // Released together once all of them wait: a start still being loaded would come late.
-        int ready = 0, held = 0, told = 0;
+        int ready = 0, held = 0, off = 0, told = 0;
         for (char c = 0; started == kStarters && ready < kStarters && ::read(said[0], &c, 1) == 1;) ready += c == 'r';
         ::close(go[1]);
-        for (char c = 0; ready == kStarters && told < kStarters && ::read(said[0], &c, 1) == 1; ++told) held += c == 'h';
+        for (char c = 0; ready == kStarters && told < kStarters && ::read(said[0], &c, 1) == 1; ++told) {
+            held += c == 'h';
+            off += c == 'u';
+        }
         ::close(said[0]);
         // All ended at once: each one's end is the system's work, done side by side.
         for (const pid_t starter : starters)
@@ -94,10 +97,10 @@ TEST_F(StaleRunFile, OfStartsRacingForItOneGoesOn)
         for (const pid_t starter : starters)
             if (starter > 0) ::waitpid(starter, nullptr, 0);
         ASSERT_EQ(started, kStarters) << TAVRIN_RACING_START << " cannot be started";
-        if (held != 1 || told != kStarters) {
+        if (held != 1 || off != kStarters - 1 || told != kStarters) {
             if (roundsWrong++ == 0)
                 first = "round " + std::to_string(round) + ": " + std::to_string(held) + " of " +
-                        std::to_string(told) + " held";
+                        std::to_string(told) + " held, " + std::to_string(off) + " told a copy runs";
         }
     }
     EXPECT_EQ(roundsWrong, 0) << first;

@@ -326,6 +326,47 @@ TEST_F(SingleCopy, AFolderAnotherUsersCopyHoldsIsNamedAsSuch)
     EXPECT_TRUE(ui::programEnded());
 }
 
+// Where the folder takes no lock, a copy another user runs holds it through his run file: the
+// start names him, his process and the run file, as it does for a lock he holds, and ends.
+TEST_F(SingleCopy, ARunFileOfACopyAnotherUserRunsIsNamedAsHis)
+{
+    setLine(2, "#FALSE#");
+    Faults().setStepHook([](FileStep step, const fs::path&) { return step == FileStep::Lock ? ENOLCK : 0; });
+    const fs::path run = folder / kProgramRunFile;
+    OtherCopy his(folder);
+    const bool held = his.held();
+    const uid_t me = ::geteuid();
+    const uid_t owner = me == 0 ? kOtherUser : me;
+    const int given = me == 0 ? ::lchown(run.c_str(), kOtherUser, kOtherUser) : 0;
+    if (me != 0) Faults().setForeignFiles([run](const fs::path& f) { return f == run; });
+    struct stat st {};
+    ::lstat(run.c_str(), &st);
+    const pid_t copy = his.pid();
+    SetProcessOwnerForTests([copy, owner, me](pid_t pid) -> std::optional<uid_t> { return pid == copy ? owner : me; });
+    Main(folder.string());
+    SetProcessOwnerForTests(nullptr);
+    Faults().setForeignFiles(nullptr);
+    Faults().setStepHook(nullptr);
+    his.kill();
+
+    ASSERT_TRUE(held);
+    ASSERT_EQ(given, 0);
+    ASSERT_EQ(st.st_uid, owner);
+    const QString him = me == 0 ? QStringLiteral("user number 4242") : QStringLiteral("another user");
+    ASSERT_EQ(messages().size(), 1) << messages().join("\n").toStdString();
+    EXPECT_EQ(messages()[0].toStdString(),
+              QStringLiteral("This program folder is held by another user, %1: process %2 of %1 holds its run file "
+                             "%3.\r\n%4\r\n\r\nIt may be a copy of the program that %1 runs from this folder, or any "
+                             "other process of %1's; while it holds the folder, no second copy may run here, since two "
+                             "copies at once undo each other's saved settings and cabin files. Only %1 or the "
+                             "administrator can end that process. To run the program now, copy this program folder to "
+                             "a folder of your own and start it from there.\r\n\r\nThis copy will now end.")
+                  .arg(him, QString::number(copy), QString::fromStdString(run.string()),
+                       QString::fromStdString(folder.string()))
+                  .toStdString());
+    EXPECT_TRUE(ui::programEnded());
+}
+
 // Another user's process that is no copy of the program (flock, here) holds the lock file, as
 // anyone who may read it can: the start says what holds it and whose it is, and claims no
 // copy of the program.

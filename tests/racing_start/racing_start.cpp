@@ -1,8 +1,8 @@
 // One start on the program folder given as its only argument, in a folder that takes no lock
 // (a network folder without its lock service), so that it is held through its run file. On
 // its output it says 'r' once it waits for its input to end (the starts of a round are
-// released together), then whether it holds the folder, 'h', or not, 'x'; it is then kept
-// until it is killed, as a crash or a kill ends a copy.
+// released together), then whether it holds the folder, 'h', is told that a copy runs, 'u',
+// or neither, 'x'; it is then kept until it is killed, as a crash or a kill ends a copy.
 #include "core/storage/folderlock.h"
 #include "tests/support/faulty_files.h"
 
@@ -38,7 +38,10 @@ int main(int argc, char* argv[])
     });
     char c = 'r';
     if (::write(STDOUT_FILENO, &c, 1) != 1 || ::read(STDIN_FILENO, &c, 1) < 0) return 1;
-    c = HoldProgramFolder(argv[1]) == FolderHold::Held ? 'h' : 'x';
+    // A start that goes on unguarded (no lock could be held) runs beside the one that holds
+    // the folder as surely as a second holder does: only a start told that a copy runs is off.
+    const FolderHold hold = HoldProgramFolder(argv[1]).hold;
+    c = hold == FolderHold::Held ? 'h' : hold == FolderHold::InUse ? 'u' : 'x';
     if (::write(STDOUT_FILENO, &c, 1) != 1) ::_exit(1);   // ended as a kill ends it: its run file stays
     for (;;) ::pause();
 }
