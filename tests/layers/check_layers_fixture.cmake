@@ -32,16 +32,20 @@ file(COPY ${SRC}/tests/layers/small_project/ DESTINATION ${copy})
 configure_fixture(${copy} ${build} -DLAYER_TOOLS=${SRC}/tools/cmake)
 
 # Builds the copy, or the targets named, setting rc and out; in the C locale, so that the
-# compiler and the linker say what the rows expect whatever the shell's language. Two jobs
-# whatever the machine: CTest runs the rows side by side, and each build's own share of the
-# processors is what keeps them from crowding one another out.
+# compiler and the linker say what the rows expect whatever the shell's language. JOBS jobs
+# (two unless the entry says otherwise) whatever the machine: CTest runs the rows side by side,
+# and each build's own share of the processors, which its entry's PROCESSORS tells CTest, is
+# what keeps them from crowding one another out.
+if(NOT JOBS)
+  set(JOBS 2)
+endif()
 function(build_copy)
   set(targets "")
   if(ARGN)
     set(targets --target ${ARGN})
   endif()
   execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C
-                          ${CMAKE_COMMAND} --build ${build} --parallel 2 ${targets}
+                          ${CMAKE_COMMAND} --build ${build} --parallel ${JOBS} ${targets}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   set(rc "${rc}" PARENT_SCOPE)
   set(out "${out}" PARENT_SCOPE)

@@ -25,17 +25,20 @@ endforeach()
 list(JOIN known_checks "," known_checks)
 set(layer_fixture_args -DSRC=${PROJECT_SOURCE_DIR} -DGENERATOR=${CMAKE_GENERATOR}
     -DMAKE_PROGRAM=${CMAKE_MAKE_PROGRAM} -DCXX=${CMAKE_CXX_COMPILER} -DKNOWN_CHECKS=${known_checks})
+# The untouched copy builds every target, the routes' rows one target each: it takes four jobs,
+# so that the whole build is not the longest entry of the run.
 add_test(NAME layers_small_project_builds
   COMMAND ${CMAKE_COMMAND} ${layer_fixture_args} -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/layers_fixture/untouched
-          -P ${CMAKE_CURRENT_LIST_DIR}/check_layers_fixture.cmake)
-set(layer_fixture_tests layers_small_project_builds)
+          -DJOBS=4 -P ${CMAKE_CURRENT_LIST_DIR}/check_layers_fixture.cmake)
+set_tests_properties(layers_small_project_builds PROPERTIES PROCESSORS 4)
+set(layer_fixture_tests "")
 foreach(route IN LISTS route_names)
   add_test(NAME layers_refuse_routes/${route}
     COMMAND ${CMAKE_COMMAND} ${layer_fixture_args} -DSCRATCH=${CMAKE_CURRENT_BINARY_DIR}/layers_fixture/${route}
             -DROW=${route} -P ${CMAKE_CURRENT_LIST_DIR}/check_layers_fixture.cmake)
   list(APPEND layer_fixture_tests layers_refuse_routes/${route})
 endforeach()
-# Each copy builds with two jobs (check_layers_fixture.cmake): CTest counts them so.
+# Each route's copy builds with two jobs (check_layers_fixture.cmake): CTest counts them so.
 set_tests_properties(${layer_fixture_tests} PROPERTIES PROCESSORS 2)
 
 # The check of the tests' properties (tools/cmake/check_test_properties.cmake) over a small
