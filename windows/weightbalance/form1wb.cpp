@@ -282,6 +282,12 @@ void Form1WB::Form_Load()
     UpdateCombo1();
     FrameCGenv1.setCaption(QStringLiteral("CG - Envelope for ") + q(s.AircraftIdent));
     setFuelTips();
+    // The load has done what a set-up does: read the new tail's cabin, set the caption and the
+    // place, and laid the window out, its layout bringing the cabin's loads into the boxes. A
+    // set-up asked for right after it (by the settings load that loaded the window) would
+    // find what it shows unchanged. Where the layout did not run or the file was not read,
+    // the boxes hold no cabin's loads and the first set-up brings them.
+    if (!loadsOfAnotherCabin()) m_loadedFrom = loadedFromNow();
 }
 
 std::vector<QString> Form1WB::loadingShown() const

@@ -339,8 +339,9 @@ private:
     // The seat and baggage counts in use when the configuration window opened.
     std::optional<std::pair<int, int>> m_countsAtOpening;
 
-    // What the last SameAsFormLoad read and showed: the cabin file, the shared values it reads
-    // and sets, the caption, the place and the font scheme.
+    // What the last set-up (SameAsFormLoad, or the load itself where it read the cabin's
+    // loads) read and showed: the cabin file, the shared values it reads and sets, the
+    // caption, the place and the font scheme.
     struct LoadedFrom {
         std::optional<std::string> file, bytes;
         std::string configName, title;
