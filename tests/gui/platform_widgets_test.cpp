@@ -156,6 +156,24 @@ INSTANTIATE_TEST_SUITE_P(
                      l.setFontBold(true);
                  },
                  [](Twins& f, bool late) { return (late ? f.LabelLate : f.LabelEarly).widget()->font().toString(); }},
+        // The font the widget has, given again, costs nothing; the narrow cut asked for after it
+        // still reaches the widget, and so does the wide one asked for after that.
+        Property{"narrow_cut_after_the_same_font",
+                 [](Twins& f, bool late) {
+                     auto& b = late ? f.BoxLate : f.BoxEarly;
+                     const ui::FontSpec verdana{QStringLiteral("Verdana"), 10, true};
+                     b.setFont(verdana);
+                     b.setNarrowFace(true);
+                     b.setFont(verdana);
+                     auto& l = late ? f.LabelLate : f.LabelEarly;
+                     l.setNarrowFace(true);
+                     l.setFont(verdana);
+                     l.setNarrowFace(false);
+                 },
+                 [](Twins& f, bool late) {
+                     return (late ? f.BoxLate : f.BoxEarly).widget()->font().toString() + " / " +
+                            (late ? f.LabelLate : f.LabelEarly).widget()->font().toString();
+                 }},
         Property{"colours",
                  [](Twins& f, bool late) {
                      auto& l = late ? f.LabelLate : f.LabelEarly;

@@ -33,7 +33,7 @@ Control::Control(Container& parent, QWidget* widget, const QString& name)
     QWidget* container = parent.containerWidget();
     if (m_widget->parentWidget() != container) m_widget->setParent(container);
     m_widget->setObjectName(name);
-    m_widget->setFont(toQFont(m_font, m_narrow));
+    fontToWidget();
     applyVisibility();
 }
 
@@ -75,7 +75,7 @@ void Control::realize()
     QWidget* parent = m_container->containerWidget();
     m_widget = createWidget(parent);
     m_widget->setObjectName(m_name);
-    m_widget->setFont(toQFont(m_font, m_narrow));
+    fontToWidget();
     if (!m_enabled) m_widget->setEnabled(false);
     applyColors();
     if (m_geometrySet) applyGeometry();
@@ -303,8 +303,15 @@ void Control::setFont(const FontSpec& f)
     const bool large = readableTextContrast(f) != readableTextContrast(m_font);
     m_font = f;
     if (!m_widget) return;
-    m_widget->setFont(toQFont(m_font, m_narrow));
+    // A window's layout gives most controls the font they have: that costs nothing.
+    if (m_widgetFont != std::pair{m_font, m_narrow}) fontToWidget();
     if (large) applyColors();  // large text reads at less contrast
+}
+
+void Control::fontToWidget()
+{
+    m_widget->setFont(toQFont(m_font, m_narrow));
+    m_widgetFont = std::pair{m_font, m_narrow};
 }
 
 void Control::setNarrowFace(bool on)

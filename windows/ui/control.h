@@ -9,9 +9,11 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -245,6 +247,8 @@ private:
         if (m_layoutOwed) settleFormLayout();
     }
     void settleFormLayout() const;
+    // The widget takes the control's font, face and narrow cut; what it took is kept.
+    void fontToWidget();
 
     Container* m_container;
     Form* m_form;
@@ -261,6 +265,9 @@ private:
     Color m_fore = vbButtonText;
     FontSpec m_font;
     bool m_narrow = false;
+    // The font and cut the widget was last given: given them again, it would resolve the same
+    // font against its parent's and keep it.
+    std::optional<std::pair<FontSpec, bool>> m_widgetFont;
     int m_tabIndex = 0;
     bool m_destructive = false;
     QString m_toolTip;

@@ -13,6 +13,7 @@ struct FontSpec {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool operator==(const FontSpec&) const = default;
 };
 
 // The installed family drawn for a face name (unknown faces fall back to a sans family).
