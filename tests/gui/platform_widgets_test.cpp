@@ -20,6 +20,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <functional>
 #include <ostream>
@@ -547,5 +550,77 @@ TEST_F(WidgetsWhenNeeded, AMenuBarAskedForComesWithTheEntriesMadeSoFar)
     EXPECT_EQ(barEntries(f), (QStringList{"&File", "&Now"}));
     EXPECT_FALSE(f.visible());
 }
+
+// What the pilot did in a result box since it was given its text, the text now as it was.
+struct SinceTheText {
+    const char* name;
+    std::function<void(QPlainTextEdit*)> did;
+};
+
+void PrintTo(const SinceTheText& s, std::ostream* os) { *os << s.name; }
+
+class ResultBoxGivenItsTextAgain : public WidgetsWhenNeeded, public ::testing::WithParamInterface<SinceTheText> {};
+
+// Given the text it holds again, a result box is as one given the text for the first time:
+// the cursor at the start, the view at the top, nothing to undo or redo, not modified.
+TEST_P(ResultBoxGivenItsTextAgain, IsAsABoxGivenItForTheFirstTime)
+{
+    Twins& f = ui::form<Twins>();
+    QString text;
+    for (int n = 1; n <= 30; ++n) text += QStringLiteral("Line %1 of the takeoff results\n").arg(n);
+    text += QStringLiteral("Last line");
+    for (ui::TextBox* b : {&f.ResultEarly, &f.ResultLate}) {
+        b->move(0, 0, 3000, 900);
+        b->setScrollBarVertical(true);
+    }
+    f.ResultEarly.setText(text);
+    f.show();
+    auto* early = as<QPlainTextEdit>(f.ResultEarly);
+    GetParam().did(early);
+    ASSERT_EQ(early->toPlainText(), text);
+    f.ResultEarly.setText(text);
+    f.ResultLate.setText(text);
+    auto* late = as<QPlainTextEdit>(f.ResultLate);
+    const auto state = [](QPlainTextEdit* e) {
+        return QStringLiteral("%1 cursor %2-%3 view %4 undo %5 redo %6 modified %7")
+            .arg(e->toPlainText())
+            .arg(e->textCursor().anchor())
+            .arg(e->textCursor().position())
+            .arg(e->verticalScrollBar()->value())
+            .arg(e->document()->isUndoAvailable())
+            .arg(e->document()->isRedoAvailable())
+            .arg(e->document()->isModified());
+    };
+    EXPECT_EQ(state(early), state(late));
+}
+
+// A letter typed at the end of the text and taken back.
+void typedAndTakenBack(QPlainTextEdit* e)
+{
+    e->moveCursor(QTextCursor::End);
+    e->insertPlainText(QStringLiteral("x"));
+    e->textCursor().deletePreviousChar();
+    e->moveCursor(QTextCursor::Start);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Platform, ResultBoxGivenItsTextAgain,
+    ::testing::Values(SinceTheText{"nothing", [](QPlainTextEdit*) {}},
+                      SinceTheText{"cursor_moved_to_the_end", [](QPlainTextEdit* e) { e->moveCursor(QTextCursor::End); }},
+                      SinceTheText{"all_selected", [](QPlainTextEdit* e) { e->selectAll(); }},
+                      SinceTheText{"scrolled_down",
+                                   [](QPlainTextEdit* e) {
+                                       e->verticalScrollBar()->setValue(e->verticalScrollBar()->maximum());
+                                   }},
+                      SinceTheText{"typed_and_taken_back", typedAndTakenBack},
+                      SinceTheText{"typed_and_undone",
+                                   [](QPlainTextEdit* e) {
+                                       e->moveCursor(QTextCursor::End);
+                                       e->insertPlainText(QStringLiteral("x"));
+                                       e->undo();
+                                       e->moveCursor(QTextCursor::Start);
+                                   }},
+                      SinceTheText{"marked_modified", [](QPlainTextEdit* e) { e->document()->setModified(true); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -28,6 +28,8 @@
 #include <QScrollBar>
 #include <QStyleOptionFrame>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -361,7 +363,7 @@ QWidget* TextBox::createWidget(QWidget* parent)
         // control's font first, it shapes the text once, in that font, and not first in its
         // parent's (the terms of use hold thirteen paragraphs).
         m_plain->setFont(toQFont(font(), narrowFace()));
-        m_plain->setPlainText(forDisplay(m_text));
+        showPlain(forDisplay(m_text));
         m_plain->setReadOnly(m_locked);
         if (m_border >= 0) m_plain->setFrameStyle(m_border ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
         QObject::connect(m_plain, &QPlainTextEdit::textChanged, m_plain,
@@ -484,7 +486,7 @@ void TextBox::setText(const QString& given)
         m_line->setCursorPosition(0);
     } else if (m_plain) {
         const QSignalBlocker block(m_plain);
-        m_plain->setPlainText(forDisplay(t));
+        showPlain(forDisplay(t));
     }
     if (!changed) return;
     if (onChange) onChange();
@@ -498,6 +500,22 @@ void TextBox::setPrompt(const QString& prompt)
     const QSignalBlocker block(m_line);
     m_line->setPlaceholderText(prompt);
     m_line->setText(shownLine());
+}
+
+// The result boxes are given the same headers by a window's load and again by its set-up;
+// a box that shows the text as setPlainText would leave it is not laid out again.
+void TextBox::showPlain(const QString& shown)
+{
+    const QTextDocument* doc = m_plain->document();
+    const QTextCursor cursor = m_plain->textCursor();
+    const bool asSetPlainTextLeavesIt = m_plainShown && m_plainShown->revision == doc->revision() &&
+                                        m_plainShown->text == shown && cursor.position() == 0 && cursor.anchor() == 0 &&
+                                        m_plain->verticalScrollBar()->value() == 0 &&
+                                        m_plain->horizontalScrollBar()->value() == 0 && !doc->isUndoAvailable() &&
+                                        !doc->isRedoAvailable() && !doc->isModified();
+    if (asSetPlainTextLeavesIt) return;
+    m_plain->setPlainText(shown);
+    m_plainShown = PlainShown{shown, doc->revision()};
 }
 
 QString TextBox::shownLine() const { return !m_prompt.isEmpty() && m_text == m_prompt ? QString() : m_text; }

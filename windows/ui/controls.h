@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -131,6 +132,15 @@ private:
     void userEdited(const QString& shown);
     bool filterKey(int qtKey, const QString& keyText, int modifiers);
     QString shownLine() const;  // what the line shows of the text: nothing for the prompt
+    // A multi-line box shows `shown` as setPlainText shows it: the text, the cursor at the
+    // start with nothing selected, the view at the top, nothing to undo or redo, not
+    // modified. A box in that state already is left alone.
+    void showPlain(const QString& shown);
+    struct PlainShown {
+        QString text;
+        int revision;  // of the document right after: any edit since counts it up
+    };
+    std::optional<PlainShown> m_plainShown;
     QLineEdit* m_line = nullptr;
     QPlainTextEdit* m_plain = nullptr;
     QString m_text;
