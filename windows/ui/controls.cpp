@@ -382,7 +382,8 @@ QWidget* TextBox::createWidget(QWidget* parent)
         m_line->setCursorPosition(0);
         m_line->setReadOnly(m_locked);
         if (m_alignment != AlignLeft) m_line->setAlignment(qtAlign(m_alignment) | Qt::AlignVCenter);
-        m_line->setMaxLength(m_maxLength);
+        // The line is made with the bound most boxes keep; a bound set lays the text out again.
+        if (m_line->maxLength() != m_maxLength) m_line->setMaxLength(m_maxLength);
         if (m_border >= 0) m_line->setFrame(m_border != 0);
         QObject::connect(m_line, &QLineEdit::textEdited, m_line,
                          [this](const QString& t) { runGuarded([this, t] { userEdited(t); }); });
