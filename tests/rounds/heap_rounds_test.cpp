@@ -233,22 +233,39 @@ void airportSearchWithAPick(LongDay& day, int round)
     day.forgetWhatWasAsked();
 }
 
-// A loading typed and computed, the cabin's configuration window opened and left by Cancel,
-// and Night View and Day View in turn, as a loadmaster goes through a day of flights.
-void weightAndBalanceWithConfigurationAndViews(LongDay& day, int round)
+// A loading typed and computed between switches from the takeoff window and back, with Night
+// View and Day View in turn, so that every other round the windows switched to are made in
+// Night View.
+void weightAndBalanceWithSwitchesAndViews(LongDay& day, int round)
 {
     takeoff().mnuWB.click();
     settle();
     Form1WB& wb = ui::form<Form1WB>();
     wb.TextSeat1(1).setText(QString::number(150 + round % 60));
     wb.CommandGo1.click();
-    wb.mnuWBconfig.click();
-    settle();
-    ui::form<FormWBconfig>().CommandCancel.click();
-    settle();
     (round % 2 ? wb.mnuOptionsNiteView : wb.mnuOptionsDayView).click();
     settle();
     wb.mnuTakeoff.click();
+    settle();
+    day.forgetWhatWasAsked();
+}
+
+// A loading typed and computed and the cabin's configuration window opened and left by Cancel,
+// as a loadmaster goes through a day of flights in the weight-and-balance window. The switches
+// and the views have the row above: one row of all was the suite's longest entry, and each
+// step still runs once a round, held to the bound it was.
+void weightAndBalanceWithConfiguration(LongDay& day, int round)
+{
+    if (round == 1) {
+        takeoff().mnuWB.click();
+        settle();
+    }
+    Form1WB& wb = ui::form<Form1WB>();
+    wb.TextSeat1(1).setText(QString::number(150 + round % 60));
+    wb.CommandGo1.click();
+    wb.mnuWBconfig.click();
+    settle();
+    ui::form<FormWBconfig>().CommandCancel.click();
     settle();
     day.forgetWhatWasAsked();
 }
@@ -409,7 +426,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopRow{"open_and_close_every_dialog", everyDialog},
                       LoopRow{"font_size_and_colour_scheme_then_save", fontAndColourThenSave},
                       LoopRow{"airport_search_with_a_pick", airportSearchWithAPick},
-                      LoopRow{"weight_and_balance_with_configuration_and_views", weightAndBalanceWithConfigurationAndViews},
+                      LoopRow{"weight_and_balance_with_switches_and_views", weightAndBalanceWithSwitchesAndViews},
+                      LoopRow{"weight_and_balance_with_configuration", weightAndBalanceWithConfiguration},
                       LoopRow{"enroute_go_with_changing_entries", enrouteGoWithChangingEntries},
                       LoopRow{"desktop_dialogs_save_as_and_open_of_a_case", desktopDialogsSaveAsAndOpen},
                       LoopRow{"desktop_dialogs_print_screen_to_pdf", desktopDialogsPrintScreen, 64 * 1024},
