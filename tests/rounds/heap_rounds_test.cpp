@@ -73,6 +73,11 @@ using Round = void (*)(LongDay&, int round);
 struct LoopRow {
     const char* name;
     Round round;
+    // Rounds 11 to 200 of a loop that keeps a kilobyte a round would add 190 kB. What the
+    // loops leave after their tenth round, without such a leak, measured up to about 50 kB
+    // (caches of the toolkit that fill to their size, the allocator's own bookkeeping) and
+    // does not grow with the rounds.
+    long long bound = 128 * 1024;
 };
 void PrintTo(const LoopRow& r, std::ostream* os) { *os << r.name; }
 
@@ -228,22 +233,39 @@ void airportSearchWithAPick(LongDay& day, int round)
     day.forgetWhatWasAsked();
 }
 
-// A loading typed and computed, the cabin's configuration window opened and left by Cancel,
-// and Night View and Day View in turn, as a loadmaster goes through a day of flights.
-void weightAndBalanceWithConfigurationAndViews(LongDay& day, int round)
+// A loading typed and computed between switches from the takeoff window and back, with Night
+// View and Day View in turn, so that every other round the windows switched to are made in
+// Night View.
+void weightAndBalanceWithSwitchesAndViews(LongDay& day, int round)
 {
     takeoff().mnuWB.click();
     settle();
     Form1WB& wb = ui::form<Form1WB>();
     wb.TextSeat1(1).setText(QString::number(150 + round % 60));
     wb.CommandGo1.click();
-    wb.mnuWBconfig.click();
-    settle();
-    ui::form<FormWBconfig>().CommandCancel.click();
-    settle();
     (round % 2 ? wb.mnuOptionsNiteView : wb.mnuOptionsDayView).click();
     settle();
     wb.mnuTakeoff.click();
+    settle();
+    day.forgetWhatWasAsked();
+}
+
+// A loading typed and computed and the cabin's configuration window opened and left by Cancel,
+// as a loadmaster goes through a day of flights in the weight-and-balance window. The switches
+// and the views have the row above: one row of all was the suite's longest entry, and each
+// step still runs once a round, held to the bound it was.
+void weightAndBalanceWithConfiguration(LongDay& day, int round)
+{
+    if (round == 1) {
+        takeoff().mnuWB.click();
+        settle();
+    }
+    Form1WB& wb = ui::form<Form1WB>();
+    wb.TextSeat1(1).setText(QString::number(150 + round % 60));
+    wb.CommandGo1.click();
+    wb.mnuWBconfig.click();
+    settle();
+    ui::form<FormWBconfig>().CommandCancel.click();
     settle();
     day.forgetWhatWasAsked();
 }
@@ -348,20 +370,33 @@ void desktopDialogsSaveAsAndOpen(LongDay& day, int round)
     EXPECT_EQ(answers.questionsOfAFileThatExists(), round > 1 ? 1 : 0);
 }
 
-// The screen and the text printed to a PDF over the files of the round before, through the
-// desktop's own dialogs.
-void desktopDialogsPrintScreenAndText(LongDay& day, int round)
+// The screen printed to a PDF over the file of the round before, through the desktop's own
+// dialogs. The text has a row of its own: each print raises the same three dialogs (no
+// printer, the file, the file that exists), and one row of both would be the suite's longest
+// entry by far. Each of the two rows does half of what a round of both did, and is held to
+// half the bound, so that what a print keeps is caught as it was in a row of both.
+void desktopDialogsPrintScreen(LongDay& day, int round)
 {
     Form1T& t = takeoff();
-    DesktopAnswers answers(day, {"screen.pdf", "text.pdf"});
+    DesktopAnswers answers(day, {"screen.pdf"});
     t.mnuFilePrint.click();
     ui::form<FormPrint>().CommandPrnGraph.click();
     settle();
+    EXPECT_EQ(answers.filesLeft(), 0u);
+    EXPECT_EQ(answers.questionsOfAFileThatExists(), round > 1 ? 1 : 0);
+}
+
+// The text printed to a PDF over the file of the round before, through the desktop's own
+// dialogs.
+void desktopDialogsPrintText(LongDay& day, int round)
+{
+    Form1T& t = takeoff();
+    DesktopAnswers answers(day, {"text.pdf"});
     t.mnuFilePrint.click();
     ui::form<FormPrint>().Command1PrnText.click();
     settle();
     EXPECT_EQ(answers.filesLeft(), 0u);
-    EXPECT_EQ(answers.questionsOfAFileThatExists(), round > 1 ? 2 : 0);
+    EXPECT_EQ(answers.questionsOfAFileThatExists(), round > 1 ? 1 : 0);
 }
 
 TEST_P(LongDay, HeapAfterTheLastRoundIsWhereTheTenthLeftIt)
@@ -378,11 +413,7 @@ TEST_P(LongDay, HeapAfterTheLastRoundIsWhereTheTenthLeftIt)
                         i, last, last - afterTenth, resident() / 1024);
         }
     }
-    // Rounds 11 to 200 of a loop that keeps a kilobyte a round would add 190 kB. What the
-    // loops leave after their tenth round, without such a leak, measured up to about 50 kB
-    // (caches of the toolkit that fill to their size, the allocator's own bookkeeping) and
-    // does not grow with the rounds.
-    EXPECT_LT(last - afterTenth, 128 * 1024) << "bytes in use after round 10: " << afterTenth;
+    EXPECT_LT(last - afterTenth, row.bound) << "bytes in use after round 10: " << afterTenth;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -395,10 +426,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopRow{"open_and_close_every_dialog", everyDialog},
                       LoopRow{"font_size_and_colour_scheme_then_save", fontAndColourThenSave},
                       LoopRow{"airport_search_with_a_pick", airportSearchWithAPick},
-                      LoopRow{"weight_and_balance_with_configuration_and_views", weightAndBalanceWithConfigurationAndViews},
+                      LoopRow{"weight_and_balance_with_switches_and_views", weightAndBalanceWithSwitchesAndViews},
+                      LoopRow{"weight_and_balance_with_configuration", weightAndBalanceWithConfiguration},
                       LoopRow{"enroute_go_with_changing_entries", enrouteGoWithChangingEntries},
                       LoopRow{"desktop_dialogs_save_as_and_open_of_a_case", desktopDialogsSaveAsAndOpen},
-                      LoopRow{"desktop_dialogs_print_screen_and_text_to_pdf", desktopDialogsPrintScreenAndText}),
+                      LoopRow{"desktop_dialogs_print_screen_to_pdf", desktopDialogsPrintScreen, 64 * 1024},
+                      LoopRow{"desktop_dialogs_print_text_to_pdf", desktopDialogsPrintText, 64 * 1024}),
     [](const ::testing::TestParamInfo<LoopRow>& info) { return std::string(info.param.name); });
 
 }  // namespace
