@@ -250,10 +250,12 @@ void weightAndBalanceWithSwitchesAndViews(LongDay& day, int round)
     day.forgetWhatWasAsked();
 }
 
-// A loading typed and computed and the cabin's configuration window opened and left by Cancel,
-// as a loadmaster goes through a day of flights in the weight-and-balance window. The switches
-// and the views have the row above: one row of all was the suite's longest entry, and each
-// step still runs once a round, held to the bound it was.
+// A loading typed and computed, the cabin's configuration window opened and left by Cancel, and
+// Night View and Day View in turn, as a loadmaster goes through a day of flights in the
+// weight-and-balance window: every other round the configuration window is made in Night View,
+// as it was when this row also switched from the takeoff window and back. The switches have the
+// row above: one row of all was among the suite's longest entries, and each step still runs once
+// a round, held to the bound it was.
 void weightAndBalanceWithConfiguration(LongDay& day, int round)
 {
     if (round == 1) {
@@ -266,6 +268,8 @@ void weightAndBalanceWithConfiguration(LongDay& day, int round)
     wb.mnuWBconfig.click();
     settle();
     ui::form<FormWBconfig>().CommandCancel.click();
+    settle();
+    (round % 2 ? wb.mnuOptionsNiteView : wb.mnuOptionsDayView).click();
     settle();
     day.forgetWhatWasAsked();
 }
