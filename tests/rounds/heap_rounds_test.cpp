@@ -256,7 +256,7 @@ void weightAndBalanceWithSwitchesAndViews(LongDay& day, int round)
 // as it was when this row also switched from the takeoff window and back. The switches have the
 // row above: one row of all was among the suite's longest entries, and each step still runs once
 // a round, held to the bound it was.
-void weightAndBalanceWithConfiguration(LongDay& day, int round)
+void weightAndBalanceWithConfigurationAndViews(LongDay& day, int round)
 {
     if (round == 1) {
         takeoff().mnuWB.click();
@@ -431,7 +431,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopRow{"font_size_and_colour_scheme_then_save", fontAndColourThenSave},
                       LoopRow{"airport_search_with_a_pick", airportSearchWithAPick},
                       LoopRow{"weight_and_balance_with_switches_and_views", weightAndBalanceWithSwitchesAndViews},
-                      LoopRow{"weight_and_balance_with_configuration", weightAndBalanceWithConfiguration},
+                      LoopRow{"weight_and_balance_with_configuration_and_views", weightAndBalanceWithConfigurationAndViews},
                       LoopRow{"enroute_go_with_changing_entries", enrouteGoWithChangingEntries},
                       LoopRow{"desktop_dialogs_save_as_and_open_of_a_case", desktopDialogsSaveAsAndOpen},
                       LoopRow{"desktop_dialogs_print_screen_to_pdf", desktopDialogsPrintScreen, 64 * 1024},
